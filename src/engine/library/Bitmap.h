@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zest {
+
+/// Rows of pixels from the top, each pixel 0xAARRGGBB with straight alpha.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+/// The pixels in the form that packs keep them in.
+std::string compress(const Bitmap& bitmap);
+/// Throws if `packed` does not hold exactly that many pixels.
+Bitmap decompress(std::string_view packed, int width, int height);
+
+}  // namespace zest

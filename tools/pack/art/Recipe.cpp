@@ -1,0 +1,17 @@
+#include "pack/art/Recipe.h"
+
+#include <sstream>
+
+#include "engine/core/Hash.h"
+
+namespace zest::pack {
+
+std::uint64_t Recipe::key() const {
+    constexpr int kBakerVersion = 1;  // raise it when the same recipe is to give other pixels
+    std::ostringstream all;
+    all << kBakerVersion << ' ' << density << ' ' << colour.red << colour.green << colour.blue << hashOf(svg);
+    if (box) all << ' ' << box->x << ' ' << box->y << ' ' << box->width << ' ' << box->height;
+    return hashOf(all.str());
+}
+
+}  // namespace zest::pack

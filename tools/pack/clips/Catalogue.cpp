@@ -24,16 +24,26 @@ std::vector<std::filesystem::path> clipFiles(const std::filesystem::path& root) 
 }  // namespace
 
 Catalogue::Catalogue(const std::filesystem::path& root, Problems& problems) {
+    std::vector<std::pair<Line, std::string>> loops;  // with their folders; they may read any constant
     for (const auto& file : clipFiles(root)) {
         const std::string folder = *file.lexically_relative(root).begin();
         if (folder != kShared && std::ranges::count(kModules, folder) == 0) {
             problems.add({file}, "it is not in the folder of a module");
         }
         for (const Line& line : readLines(readAsset(file), file, problems)) {
-            problems.attempt(line.where, [&] { enter(line, folder); });
+            if (line.keyword() == "for") {
+                loops.emplace_back(line, folder);
+            } else {
+                problems.attempt(line.where, [&] { enter(line, folder); });
+            }
         }
     }
     settleConstants(problems);
+    for (const auto& [loop, folder] : loops) {
+        for (const Line& line : unrolled({loop}, _constants, problems)) {
+            problems.attempt(line.where, [&] { enter(line, folder); });
+        }
+    }
 }
 
 const Definition& Catalogue::clip(const std::string& name) const {
@@ -53,7 +63,7 @@ void Catalogue::enter(Line line, const std::string& folder) {
     if (keyword == "let") {
         const auto [entry, isNew] = _lets.try_emplace(std::string(leadingName(line.rest())), line);
         if (!isNew) definedTwice(entry->first, entry->second);
-    } else if (keyword == "sound" || keyword == "file" || keyword == "png" || keyword == "for") {
+    } else if (keyword == "sound" || keyword == "file" || keyword == "png") {
         if (folder == kShared) throw Mistake(cited(keyword) + " belongs in the folder of a module");
         _attachments[folder].push_back(std::move(line));
     } else {

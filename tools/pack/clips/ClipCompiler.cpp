@@ -27,6 +27,17 @@ Span toSpan(const std::string& text) {
     return {first, last};
 }
 
+bool isBare(const Placement& child) {
+    return child.name.empty() && child.transform == Transform{} && child.alpha == 1 && child.visible &&
+           child.takesInput && child.tracks.empty();
+}
+
+bool onlyHoldsChildren(const ClipData& clip) {
+    const auto isMask = [](const Placement& child) { return std::holds_alternative<part::Mask>(child.part); };
+    return clip.frames == 1 && !clip.box && !clip.button && clip.cues.empty() &&
+           std::ranges::none_of(clip.children, isMask);
+}
+
 class Compiler {
 public:
     explicit Compiler(PackBuilder& builder) : _builder(builder) {}
@@ -60,7 +71,7 @@ private:
             if (!line.body.empty()) throw Mistake("nothing can be indented under " + cited(line.keyword()));
         } else {
             const Span frames = nextFrames(span);
-            place(compileChild(line, _builder), frames);
+            for (Placement& child : spliced(compileChild(line, _builder))) place(std::move(child), frames);
         }
         return std::nullopt;
     }
@@ -98,6 +109,16 @@ private:
         const int frame = span.first++;
         reach(frame);
         return {frame, frame};
+    }
+
+    /// The child itself, or its own children if it is a bare `use` of a clip that only holds them.
+    std::vector<Placement> spliced(const Placement& child) const {
+        const auto* nested = std::get_if<part::Nested>(&child.part);
+        if (nested && isBare(child)) {
+            const ClipData& used = _builder.clips()[nested->clip];
+            if (!used.name.empty() && onlyHoldsChildren(used)) return used.children;
+        }
+        return {child};
     }
 
     void place(Placement child, const Span& span) {

@@ -1,0 +1,100 @@
+#include "engine/display/DrawList.h"
+
+#include <cmath>
+
+#include "engine/Runtime.h"
+#include "engine/display/Clip.h"
+
+namespace zest {
+namespace {
+
+constexpr double kLineHeight = 1.25;
+constexpr double kPressedScale = 0.94;
+
+/// What a clip hands down to its children.
+struct Pen {
+    Transform transform;
+    double alpha = 1;
+    Rect window;
+};
+
+class Collector {
+public:
+    Collector(std::vector<Sprite>& sprites, const Clip* pressedButton, const Rect& whole)
+        : _sprites(sprites), _pressedButton(pressedButton), _whole(whole) {}
+
+    void collect(const Clip& clip, Pen pen) {
+        std::visit([&](const auto& content) { draw(content, pen); }, clip.content());
+        if (const auto mask = clip.maskRect())
+            pen.window = pen.window.intersection(pen.transform.apply(*mask));
+        if (pen.window.empty()) return;
+        for (const auto& child : clip.children()) {
+            if (!child->visible() || child->alpha() <= 0) continue;
+            collect(*child, {pen.transform * placeOf(*child), pen.alpha * child->alpha(), pen.window});
+        }
+    }
+
+private:
+    Transform placeOf(const Clip& clip) const {
+        if (&clip != _pressedButton) return clip.transform();
+        return clip.transform() * Transform{.position = clip.localBounds().centre() * (1 - kPressedScale),
+                                            .scale = {kPressedScale, kPressedScale}};
+    }
+
+    void draw(std::monostate, const Pen&) {}
+    void draw(const part::Area&, const Pen&) {}
+    void draw(const part::Mask&, const Pen&) {}
+    void draw(const part::Fill& fill, const Pen& pen) { put({fill.colour, fill.rect}, pen, true); }
+
+    void draw(const Label& label, const Pen& pen) {
+        if (!label.words.empty()) put({label, label.box()}, pen, false);
+    }
+
+    void draw(const std::shared_ptr<const Picture>& picture, const Pen& pen) {
+        put({picture, picture->rect}, pen, picture->opaque);
+    }
+
+    void draw(const Tiling& tiling, Pen pen) {
+        pen.window = pen.window.intersection(pen.transform.apply(tiling.rect));
+        const double width = tiling.tile->rect.width;
+        const double height = tiling.tile->rect.height;
+        for (double y = tiling.rect.y; y < tiling.rect.bottom(); y += height) {
+            for (double x = tiling.rect.x; x < tiling.rect.right(); x += width) {
+                put({.look = tiling.tile, .rect = {x, y, width, height}, .snaps = true}, pen, false);
+            }
+        }
+    }
+
+    void put(Sprite sprite, const Pen& pen, bool opaque) {
+        const Rect shown = pen.transform.apply(sprite.rect).intersection(pen.window);
+        if (shown.empty()) return;
+        // Whatever lies under a backdrop need not be drawn.
+        if (opaque && pen.alpha >= 1 && pen.transform.rotation == 0 && shown == _whole) _sprites.clear();
+        sprite.transform = pen.transform;
+        sprite.alpha = pen.alpha;
+        sprite.window = pen.window;
+        _sprites.push_back(std::move(sprite));
+    }
+
+    std::vector<Sprite>& _sprites;
+    const Clip* _pressedButton;
+    Rect _whole;
+};
+
+}  // namespace
+
+Rect Label::box() const {
+    const double width = style.width;
+    const double height = style.lines * style.size * kLineHeight;
+    const double left = style.align == Align::Left ? 0 : style.align == Align::Right ? -width : -width / 2;
+    return {left, -height / 2, width, height};
+}
+
+DrawList drawList(const Clip& clip, const Rect& window) {
+    Runtime& runtime = clip.runtime();
+    DrawList list{.font = runtime.library().file("font")};
+    Collector{list.sprites, runtime.pointer().pressedButton(), window}.collect(clip, {.window = window});
+    return list;
+}
+
+}  // namespace zest

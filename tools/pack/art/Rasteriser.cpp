@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/core/Owned.h"
 #include "pack/Problems.h"
 #include "pack/art/Pixels.h"
 
@@ -17,8 +18,6 @@ extern "C" const char* __lsan_default_suppressions() {
 namespace zest::pack {
 namespace {
 
-template <class T, auto Release>
-using Owned = std::unique_ptr<T, std::integral_constant<decltype(Release), Release>>;
 using Svg = Owned<RsvgHandle, g_object_unref>;
 using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
 

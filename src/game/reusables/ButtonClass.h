@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/display/Clip.h"
+
+namespace zest {
+
+/// Makes a clip a button for as long as this object lives: it acts on the press, and shows its second
+/// frame while the pointer is over it.
+class ButtonClass : public Owner {
+public:
+    enum class Look { TwoFrames, Unchanged };
+
+    ButtonClass(Owner* parent, Clip& clip, Handler onPress, Look look = Look::TwoFrames) : Owner(parent) {
+        on(clip, kPress, std::move(onPress));
+        if (look == Look::Unchanged) return;
+        on(clip, kOver, [&clip] { clip.showFrame(2); });
+        on(clip, kOut, [&clip] { clip.showFrame(1); });
+    }
+};
+
+}  // namespace zest

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/display/Clip.h"
+
+namespace zest {
+
+/// The buttons of one screen, which answer once: using any of them disarms them all before it acts, so that
+/// a second press cannot start the same thing twice.
+class Buttons : private Owner {
+public:
+    enum class WhenOff { Unchanged, Dimmed };
+
+    /// `event` is `kPress` or `kClick`.
+    Buttons(Owner* parent, std::string_view event, WhenOff whenOff = WhenOff::Unchanged);
+
+    void arm(Clip& button, Action action);
+    /// Arms it if `available`, and otherwise shows it dimmed.
+    void offer(Clip& button, bool available, Action action);
+    void disarm();
+
+private:
+    std::string_view _event;
+    WhenOff _whenOff;
+    std::vector<Ref<Clip>> _armed;
+};
+
+}  // namespace zest

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/library/Bitmap.h"
+#include "platform/sdl/SdlHandles.h"
+
+namespace zest {
+
+/// A surface over the bitmap's own pixels.
+SurfaceHandle surfaceOver(Bitmap& bitmap);
+
+/// Half as wide and high, each pixel the mean of four.
+Bitmap halved(const Bitmap& bitmap);
+
+}  // namespace zest

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "drive/Driver.h"
+#include "support/ScratchFolder.h"
+
+namespace zest {
+
+/// The real game in an empty data folder, and a player to play it.
+class GameTest : public testing::Test {
+protected:
+    using SaveEdit = std::function<void(SavedGame&)>;
+
+    /// Writes a guest's save that is past the first-run tutorial and every station's own, with advert breaks
+    /// and the rating prompt off, as changed by `edit`. The app must not be running.
+    void writeSave(const SaveEdit& edit = {});
+    /// Launches the app, or restarts it, and goes into the lobby as the guest.
+    void start();
+    /// Both of those.
+    void startWith(const SaveEdit& edit = {});
+
+    /// Reads the guest's save as it is on the disk now.
+    void onDisk(const std::function<void(const SavedGame&)>& read) const;
+
+    SavedGame& saved() const { return player.saved(); }
+    VarClass& vars() const { return player.vars(); }
+
+    ScratchFolder folder;
+    Driver player{{.dataFolder = folder.path(), .packFolder = ZESTORIA_PACKS}};
+};
+
+/// Every station at this level.
+void unlockStations(SavedGame& saved, int level = 1);
+void ownAllItems(SavedGame& saved);
+
+}  // namespace zest

@@ -1,0 +1,55 @@
+#include "game/reusables/gamesClass.h"
+
+#include <array>
+
+namespace zest {
+namespace {
+
+using GameMaker = BonusGame& (*)(Clip& parent, VarClass& vars);
+
+template <class Game>
+BonusGame& make(Clip& parent, VarClass& vars) {
+    return parent.add<Game>(vars);
+}
+
+constexpr int kSlotMachineButton = 0;
+constexpr int kScratchCardButton = 1;
+
+/// In the order of the buttons.
+constexpr std::array<GameMaker, 6> kGames{
+    nullptr,  // slot machine
+    nullptr,  // scratch card
+    nullptr,  // memory
+    nullptr,  // pawn puzzle
+    nullptr,  // catch
+    nullptr,  // shell game
+};
+
+}  // namespace
+
+gamesClass::gamesClass(VarClass& vars) : Component(vars, "popGames") {
+    fadeIn(*this);
+    showTickets(kSlotMachineButton, saved().spin.get());
+    showTickets(kScratchCardButton, saved().scratch.get());
+
+    for (int i = 0; i < std::ssize(kGames); ++i) {
+        if (!kGames.at(i)) continue;
+        _buttons.arm(child("bt_", i), [this, i] {
+            _chosen = i;
+            dispatch(kSelectGames);
+        });
+    }
+    _buttons.arm((*this)["btX"], [this] { dispatch(kClosePop); });
+}
+
+BonusGame& gamesClass::addChosenGame(Clip& parent) const {
+    return kGames.at(_chosen)(parent, vars());
+}
+
+void gamesClass::showTickets(int button, int count) {
+    Clip& badge = child("bt_", button)["mcBula"];  // bula: the bubble
+    badge.setAlpha(count > 0 ? 1 : 0);
+    badge["txtN"].setText(count);
+}
+
+}  // namespace zest

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/reusables/Buttons.h"
+#include "game/reusables/minigames/BonusGame.h"
+
+namespace zest {
+
+/// The games menu, which offers the two ticket games and the four levelled ones.
+class gamesClass final : public Component {
+public:
+    static constexpr std::string_view kSelectGames = "selectGames";
+    static constexpr std::string_view kClosePop = "closePop";
+
+    explicit gamesClass(VarClass& vars);
+
+    /// After `kSelectGames`: puts the chosen game on top of `parent`, not yet started.
+    BonusGame& addChosenGame(Clip& parent) const;
+
+private:
+    void showTickets(int button, int count);
+
+    Buttons _buttons{this, kClick};
+    int _chosen = 0;
+};
+
+}  // namespace zest

@@ -1,0 +1,34 @@
+#include "game/reusables/minigames/BonusGame.h"
+
+#include "game/reusables/analytics/analyticsAs.h"
+#include "game/reusables/videoReward.h"
+
+namespace zest {
+
+BonusGame::BonusGame(VarClass& vars, std::string_view screenName) : Component(vars), _screenName(screenName) {}
+
+void BonusGame::startGame() {
+    vars()._baniG = 0;
+    _screen = fadeIn(add(_screenName));
+    start();
+}
+
+void BonusGame::trackScreenView(const std::string& name) {
+    vars().analyticsEv->trackScreenView(name);
+}
+
+void BonusGame::showVideo(Action onWatched, Action onFailed) {
+    vars().videoEv->showVideo(*this, std::move(onWatched), std::move(onFailed));
+}
+
+void BonusGame::close() {
+    playEffect(*this, "butoane");
+    end(kCloseGame);
+}
+
+void BonusGame::end(std::string_view event) {
+    cancelAll();
+    dispatch(event);
+}
+
+}  // namespace zest

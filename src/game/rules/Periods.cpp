@@ -1,0 +1,21 @@
+#include "game/rules/Periods.h"
+
+#include <algorithm>
+#include <format>
+
+#include "game/reusables/GetTimeClass.h"
+
+namespace zest {
+
+int periodsSince(std::optional<Date> start, Date now, std::chrono::hours period) {
+    return start && now > *start ? static_cast<int>((now - *start) / period) : 0;
+}
+
+std::optional<std::string> countdownText(Date start, Date now, std::chrono::hours period) {
+    if (now - start >= period - 1s) return std::nullopt;
+    const auto passed = GetTimeClass::fromDates(start, std::max(start, now));
+    return std::format("{:02} hr {:02} min {:02} sec", period.count() - 1 - passed.hours(),
+                       59 - passed.minutes(), 59 - passed.seconds());
+}
+
+}  // namespace zest

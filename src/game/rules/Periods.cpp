@@ -1,11 +1,17 @@
 #include "game/rules/Periods.h"
 
 #include <algorithm>
-#include <format>
 
 #include "game/reusables/GetTimeClass.h"
 
 namespace zest {
+namespace {
+
+std::string twoDigits(long number) {
+    return (number < 10 ? "0" : "") + std::to_string(number);
+}
+
+}  // namespace
 
 int periodsSince(std::optional<Date> start, Date now, std::chrono::hours period) {
     return start && now > *start ? static_cast<int>((now - *start) / period) : 0;
@@ -14,8 +20,8 @@ int periodsSince(std::optional<Date> start, Date now, std::chrono::hours period)
 std::optional<std::string> countdownText(Date start, Date now, std::chrono::hours period) {
     if (now - start >= period - 1s) return std::nullopt;
     const auto passed = GetTimeClass::fromDates(start, std::max(start, now));
-    return std::format("{:02} hr {:02} min {:02} sec", period.count() - 1 - passed.hours(),
-                       59 - passed.minutes(), 59 - passed.seconds());
+    return twoDigits(period.count() - 1 - passed.hours()) + " hr " + twoDigits(59 - passed.minutes()) +
+           " min " + twoDigits(59 - passed.seconds()) + " sec";
 }
 
 }  // namespace zest

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "game/reusables/VarClass.h"
+#include "game/rules/VideoPacks.h"
+
+namespace zest {
+
+/// Such as "3/10 VIDEOS : WATCH VIDEO".
+std::string packProgress(const SavedGame& saved, const VideoPack& pack);
+
+/// Counts one watched video and saves. Says whether that completed the pack, which has then been paid out
+/// and starts again.
+bool countPackVideo(VarClass& vars, const VideoPack& pack);
+
+}  // namespace zest

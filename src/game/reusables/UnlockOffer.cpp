@@ -1,0 +1,24 @@
+#include "game/reusables/UnlockOffer.h"
+
+#include "game/reusables/ItemPictures.h"
+#include "game/reusables/verifyElemShopClass.h"
+
+namespace zest {
+
+UnlockOffer::UnlockOffer(VarClass& vars, std::string_view libraryName, Station station, ItemCode item)
+    : Component(vars), popMc(fadeIn(add(libraryName))), _station(station), _item(item) {
+    showItem(popMc["mc"], station, item);
+}
+
+void UnlockOffer::unlock() {
+    saved().ownItem(_station, _item);
+    verifyElemShopClass(vars(), ShopCategory::Items, indexOf(_station));
+    dispatch(kBuyItems);
+}
+
+void UnlockOffer::decline(std::string_view outcome) {
+    saveToMirror(vars());
+    dispatch(outcome);
+}
+
+}  // namespace zest

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/reusables/Buttons.h"
+#include "game/reusables/Component.h"
+#include "game/reusables/Outcomes.h"
+
+namespace zest {
+
+/// Tells a player who is short of coins about the bank. Reports `kBuyCoins` or `kClosePop`.
+class buyCoinsClass : public Component {
+public:
+    explicit buyCoinsClass(VarClass& vars) : Component(vars) {
+        Clip& popup = fadeIn(add("popUpCoins"));
+        _buttons.arm(popup["bt_0"], [this] { dispatch(kBuyCoins); });
+        _buttons.arm(popup["bt_1"], [this] { dispatch(kClosePop); });
+    }
+
+private:
+    Buttons _buttons{this, kClick};
+};
+
+}  // namespace zest

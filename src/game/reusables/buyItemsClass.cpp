@@ -1,0 +1,18 @@
+#include "game/reusables/buyItemsClass.h"
+
+namespace zest {
+
+buyItemsClass::buyItemsClass(VarClass& vars, Station station, ItemCode item)
+    : UnlockOffer(vars, "popUpBuy", station, item), _pret(saved().itemPrice(station, item).coins) {
+    popMc["txtPret"].setText(_pret);
+    _buttons.arm(popMc["bt_0"], [this] { buy(); });
+    _buttons.arm(popMc["bt_1"], [this] { decline(kClosePop); });
+}
+
+void buyItemsClass::buy() {
+    if (saved().punctaj.get() < _pret) return decline(kPopCoins);
+    saved().punctaj.add(-_pret);
+    unlock();
+}
+
+}  // namespace zest

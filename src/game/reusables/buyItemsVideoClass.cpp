@@ -1,0 +1,22 @@
+#include "game/reusables/buyItemsVideoClass.h"
+
+#include "game/reusables/videoReward.h"
+
+namespace zest {
+
+buyItemsVideoClass::buyItemsVideoClass(VarClass& vars, Station station, ItemCode item)
+    : UnlockOffer(vars, "popVideo", station, item) {
+    armButtons();
+}
+
+void buyItemsVideoClass::armButtons() {
+    _buttons.arm(popMc["btYes"], [this] { watch(); });
+    _buttons.arm(popMc["btCancel"], [this] { decline(kClosePop); });
+}
+
+void buyItemsVideoClass::watch() {
+    vars().videoEv->showVideo(*this, [this] { unlock(); }, [this] { armButtons(); });
+    saveToMirror(vars());
+}
+
+}  // namespace zest

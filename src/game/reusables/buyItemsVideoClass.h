@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/reusables/UnlockOffer.h"
+
+namespace zest {
+
+/// Unlocks an item for one video, and stays open if that fails. Reports `kBuyItems` or `kClosePop`.
+class buyItemsVideoClass : public UnlockOffer {
+public:
+    buyItemsVideoClass(VarClass& vars, Station station, ItemCode item);
+
+private:
+    void armButtons();
+    void watch();
+};
+
+}  // namespace zest

@@ -1,0 +1,133 @@
+#include "game/reusables/shopClass.h"
+
+#include "game/reusables/PackProgress.h"
+#include "game/reusables/shop/ShopList.h"
+#include "game/reusables/verifyElemShopClass.h"
+#include "game/reusables/videoReward.h"
+
+namespace zest {
+namespace {
+
+constexpr Duration kLongestTap = 150ms;  // a longer press is a scroll
+constexpr double kLockedTabAlpha = 0.7;
+constexpr int kLastCoffeeShoppingStep = 1;
+
+constexpr std::string_view kByCoins = "bani";
+constexpr std::string_view kByVideo = "video";
+
+}  // namespace
+
+shopClass::shopClass(VarClass& vars, const Clip& lobbyRoot, const ShopPage& page)
+    : Component(vars), _panel(lobbyRoot) {
+    saved().writePriceTables();
+    saveGame(vars);
+    _panel.clip()["mcSageata"].setVisible(inTutorial() && !overLevel());
+    show(openingPage(page));
+}
+
+ShopPage shopClass::openingPage(const ShopPage& wanted) const {
+    if (overLevel()) return kBankPage;
+    if (!inTutorial()) return wanted;
+    return saved().pasTutorial.get() <= kLastCoffeeShoppingStep ? ShopPage::levels(Station::Coffee)
+                                                                : ShopPage::designs(DecorationKind::Flowers);
+}
+
+void shopClass::enableShop() {
+    Clip& panel = _panel.clip();
+    const bool mayBrowse = !inTutorial() && !overLevel();
+    for (const ShopCategory category : ShopMc::kCategories) {
+        _panel.tab(category).setAlpha(mayBrowse ? 1 : kLockedTabAlpha);
+        if (mayBrowse) on(_panel.tab(category), kClick, [this, category] { show({category}); });
+    }
+    if (mayBrowse) on(panel["bt_back"], kClick, [this] { show({_page.category}); });
+
+    panel["bt_close"].setVisible(!inTutorial());
+    on(panel["bt_close"], kClick, [this] { dispatch(kCloseShop); });
+    on(panel, kPress, [this](Event& press) { _timpD = press.time; });
+}
+
+void shopClass::show(const ShopPage& page) {
+    _page = page;
+    vars()._cat = static_cast<int>(page.category);
+    if (page.subList) vars()._tmpElem = *page.subList;
+
+    _panel.selectTab(page.category);
+    _panel.clip()["bt_back"].setVisible(false);
+    _panel.pane().setSource(listName(page));
+    drawEntries();
+}
+
+void shopClass::drawEntries() {
+    _entries.cancelAll();
+    for (int entry = 0; entry < entryCount(_page); ++entry) {
+        Clip& card = _panel.pane().source().child("bt_", entry);
+        const bool available = drawEntry(vars(), _page, entry, card);
+        if (!available || (inTutorial() && entry > 0)) continue;
+        _entries.on(card, kRelease, [this, entry](Event& release) {
+            if (isTap(release)) pick(entry);
+        });
+    }
+}
+
+bool shopClass::isTap(const Event& release) const {
+    return !reached(release.time - _timpD, kLongestTap) && !_panel.pane().wasDragged();
+}
+
+void shopClass::pick(int entry) {
+    if (_page.subList) return pickGoods(entry);
+    if (_page == kBankPage) return watchVideoFor(entry);
+    show({_page.category, entry});
+    _panel.clip()["bt_back"].setVisible(true);
+}
+
+void shopClass::pickGoods(int entry) {
+    const PriceMarker price = priceOf(saved(), _page, entry);
+    vars()._tmpOb = entry;
+    if (price.owned()) return layFloor(entry);
+
+    const bool byVideo = price.video() && vars()._videoBol;
+    if (!byVideo && saved().punctaj.get() < price.coins) {
+        if (!inTutorial()) show(kBankPage);
+        return;
+    }
+    vars()._tipOb = byVideo ? kByVideo : kByCoins;
+    vars()._pretOb = byVideo ? 0 : price.coins;
+    vars()._bolShop = true;
+    dispatch(kCloseShop);
+}
+
+void shopClass::layFloor(int design) {
+    if (saved().floor(vars()._map) == design + 1) return;
+    saved().setFloor(vars()._map, design + 1);
+    verifyElemShopClass(vars(), _page.category, *_page.subList);
+    dispatch(kVerificaTask);
+}
+
+void shopClass::watchVideoFor(int entry) {
+    vars()._tmpElem = entry;
+    vars().videoEv->showVideo(*this, [this, entry] {
+        const bool paidOut = countPackVideo(vars(), kBankPacks.at(entry));
+        drawEntries();
+        if (paidOut) dispatch(kCoinsXP);
+    });
+}
+
+bool shopClass::choiceIsByVideo() const {
+    return vars()._tipOb == kByVideo;
+}
+
+void shopClass::puneValoriShop() {
+    const int entry = vars()._tmpOb;
+    if (_page == kFloorsPage) {
+        saved().ownFloor(entry);
+        saved().setFloor(vars()._map, entry + 1);
+    } else if (_page.category == ShopCategory::Stations) {
+        saved().levelStation.set(indexOf(_page.station()), entry + 1);
+    } else if (_page.category == ShopCategory::Items) {
+        saved().ownItem(_page.station(), entry + 1);
+    }
+    verifyElemShopClass(vars(), _page.category, *_page.subList);
+    drawEntries();
+}
+
+}  // namespace zest

@@ -1,0 +1,52 @@
+#include "game/reusables/verifyClass.h"
+
+#include "game/reusables/ItemPictures.h"
+
+namespace zest {
+namespace {
+
+constexpr std::string_view kOrderSlot = "mcR_";
+constexpr std::string_view kDishSlot = "mcP_";
+constexpr Duration kTimeToRead = 1500ms;
+
+enum class Backing { Tray = 1, PizzaBox };
+enum class Mark { Tick = 1, Cross };
+
+void stamp(Clip& slot, Mark mark) {
+    Clip& sign = slot["mcSemn"];
+    sign.showFrame(mark);
+    sign.setAlpha(1);
+    sign.setScale(1.9);
+    sign.tween(sign, {.scaleX = 1, .scaleY = 1}, 0.25s, {.ease = Ease::Back});
+}
+
+}  // namespace
+
+verifyClass::verifyClass(VarClass& vars)
+    : Component(vars),
+      _popup(fadeIn(add("popFinish"))),
+      _check(checkOrder(vars._arrReteta, vars._arrElemPuse)) {
+    const Station station = kStations.at(vars._statie);
+    _popup.showFrame(station == Station::Pizza ? Backing::PizzaBox : Backing::Tray);
+    showItems(_popup, kOrderSlot, station, vars._arrReteta);
+    showItems(_popup, kDishSlot, station, vars._arrElemPuse);
+    vars._gresit = 0;
+    markOrdered(0);
+}
+
+void verifyClass::markOrdered(int index) {
+    if (index == std::ssize(_check.found)) return markUnwanted();
+
+    const std::optional<int> place = _check.found[index];
+    stamp(_popup.child(kOrderSlot, index), place ? Mark::Tick : Mark::Cross);
+    if (place && *place < kShownDishItems) stamp(_popup.child(kDishSlot, *place), Mark::Tick);
+    playSound(place ? "corectBeep" : "gresitBeep", [this, index] { markOrdered(index + 1); });
+}
+
+void verifyClass::markUnwanted() {
+    for (const int place : _check.unwanted) stamp(_popup.child(kDishSlot, place), Mark::Cross);
+    vars()._gresit = _check.mistakes();
+    after(kTimeToRead, [this] { dispatch(kClosePop); });
+}
+
+}  // namespace zest

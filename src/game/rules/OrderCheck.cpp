@@ -1,0 +1,31 @@
+#include "game/rules/OrderCheck.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace zest {
+
+int OrderCheck::mistakes() const {
+    return static_cast<int>(std::count(found.begin(), found.end(), std::nullopt) + std::ssize(unwanted));
+}
+
+OrderCheck checkOrder(std::span<const ItemCode> order, std::span<const ItemCode> dish) {
+    OrderCheck check;
+    std::vector<int>& free = check.unwanted;
+    free.resize(dish.size());
+    std::iota(free.begin(), free.end(), 0);
+
+    for (const ItemCode ordered : order) {
+        const auto match = std::ranges::find(free, ordered, [dish](int place) { return dish[place]; });
+        if (match == free.end()) {
+            check.found.emplace_back();
+        } else {
+            check.found.emplace_back(*match);
+            free.erase(match);
+        }
+    }
+    std::erase_if(free, [](int place) { return place >= kShownDishItems; });
+    return check;
+}
+
+}  // namespace zest

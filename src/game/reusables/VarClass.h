@@ -61,6 +61,7 @@ struct VarClass {
 
     // What was just earned.
     int _valXP = 0;
+    int _doubledXP = 0;  // the part of `_valXP` that a video has doubled already
     int _nrCoins = 0;
     int _baniG = 0;  // coins won in the open bonus game
 

@@ -12,7 +12,7 @@ UnlockOffer::UnlockOffer(VarClass& vars, std::string_view libraryName, Station s
 
 void UnlockOffer::unlock() {
     saved().ownItem(_station, _item);
-    verifyElemShopClass(vars(), ShopCategory::Items, indexOf(_station));
+    verifyElemShopClass(vars(), ShopPage::items(_station));
     dispatch(kBuyItems);
 }
 

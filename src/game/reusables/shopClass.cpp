@@ -99,7 +99,7 @@ void shopClass::pickGoods(int entry) {
 void shopClass::layFloor(int design) {
     if (saved().floor(vars()._map) == design + 1) return;
     saved().setFloor(vars()._map, design + 1);
-    verifyElemShopClass(vars(), _page.category, *_page.subList);
+    verifyElemShopClass(vars(), _page);
     dispatch(kVerificaTask);
 }
 
@@ -126,7 +126,7 @@ void shopClass::puneValoriShop() {
     } else if (_page.category == ShopCategory::Items) {
         saved().ownItem(_page.station(), entry + 1);
     }
-    verifyElemShopClass(vars(), _page.category, *_page.subList);
+    verifyElemShopClass(vars(), _page);
     drawEntries();
 }
 

@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 
+#include "game/specialized/lobby/RestaurantGame.h"
 #include "platform/files/FileStores.h"
 
 namespace zest {
@@ -33,6 +34,35 @@ void GameTest::startWith(const SaveEdit& edit) {
     player.quit();
     writeSave(edit);
     start();
+}
+
+void GameTest::openStation(Station station) {
+    if (vars()._map != mapOf(station)) {
+        player.tap(player.until("btMap"));
+        player.untilGone("mcLoading");
+    }
+    const Clip& spot = dynamic_cast<RestaurantGame&>(*vars()._mcRoot).scene().station(station)["mcLoc"];
+    bringIntoView(spot);
+    player.tap(spot);
+    player.until("mcSelect");
+}
+
+Clip& GameTest::enter(Station station) {
+    openStation(station);
+    player.tap("mcSelect.btEnter");
+    const auto& hosted = player.clip("mcLevels").children();
+    player.waitFor([&hosted] { return !hosted.empty(); }, "the level");
+    return *hosted.front();
+}
+
+void GameTest::bringIntoView(const Clip& onMap) {
+    const Point grip = player.reach(player.clip("mcPodea"));
+    const Point offset = kStage.centre() - onMap.stageBounds().centre();
+    player.down(grip);
+    player.wait(100ms);
+    player.glide(grip + offset);
+    player.up();
+    if (player.shown("mcSelect")) player.tap("mcSelect.btX");  // the drag happened to end on a station
 }
 
 void GameTest::onDisk(const std::function<void(const SavedGame&)>& read) const {

@@ -23,6 +23,13 @@ protected:
     /// Both of those.
     void startWith(const SaveEdit& edit = {});
 
+    /// Rides to the station's map if need be, drags it into view and taps it: its pop-up is then open.
+    void openStation(Station station);
+    /// Goes on into the station, and gives the levels module's root once the level is on the stage.
+    Clip& enter(Station station);
+    /// Drags the map until a clip on it is as near the middle of the stage as it gets.
+    void bringIntoView(const Clip& onMap);
+
     /// Reads the guest's save as it is on the disk now.
     void onDisk(const std::function<void(const SavedGame&)>& read) const;
 

@@ -32,6 +32,10 @@ constexpr int mapOf(Station station) {
     return indexOf(station) / kStationsPerMap + 1;
 }
 
+constexpr int otherMap(int map) {
+    return map == 1 ? 2 : 1;
+}
+
 /// Its place on its map, 0 to 4.
 constexpr int positionOf(Station station) {
     return indexOf(station) % kStationsPerMap;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/reusables/Component.h"
+
+namespace zest {
+
+/// The root of the levels module: it builds and starts the level of the station that the player has entered.
+class levelsAs : public Component {
+public:
+    explicit levelsAs(VarClass& vars);
+};
+
+}  // namespace zest

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/specialized/lobby/LobbyPart.h"
+
+namespace zest {
+
+/// In a player's first few runs, makes the signpost to the other map shine for a while.
+class CityHint : public LobbyPart {
+public:
+    using LobbyPart::LobbyPart;
+
+    /// `cancelAll` calls it off.
+    void schedule();
+
+private:
+    void playBtCity();
+    void stopBtCity();
+};
+
+}  // namespace zest

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/specialized/lobby/LobbyPart.h"
+
+namespace zest {
+
+/// The screen that covers the lobby while a station loads or leaves, and on the ride to the other map.
+class LoadingScreen : public LobbyPart {
+public:
+    explicit LoadingScreen(RestaurantGame& lobby);
+
+    void show();
+    void showWithTip();
+    void showProgress(double share);
+    /// Hides itself when the ride is over.
+    void showRideTo(int map);
+    void hide();
+
+private:
+    Clip& _screen;
+};
+
+}  // namespace zest

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/specialized/lobby/LobbyPart.h"
+
+namespace zest {
+
+/// Moves the map under the player's finger, and tells a tap on a station from a drag that ends on one.
+class MapDrag : public LobbyPart {
+public:
+    explicit MapDrag(RestaurantGame& lobby);
+
+    /// Starts a drag.
+    void downLobby(const Event& press);
+    /// Whether this release ends a press on the map that was meant as a tap.
+    bool isTap(const Event& release) const;
+    /// Ends any drag and puts the map's origin at a point of the stage.
+    void scrollTo(Point position);
+
+private:
+    struct Press {
+        Duration time;
+        Point mapPosition;
+    };
+
+    void upLobby();
+
+    Clip& _holder;
+    std::optional<Press> _press;
+};
+
+}  // namespace zest

@@ -1,0 +1,144 @@
+#include "game/specialized/lobby/Tutorial.h"
+
+#include "game/specialized/lobby/RestaurantGame.h"
+
+namespace zest {
+namespace {
+
+// Where the map is scrolled to.
+constexpr Point kFastFoodView{620, 620};
+constexpr Point kCoffeeView{400, 620};
+
+// Where the map's arrow points, in the map's units.
+constexpr Point kAtFastFood{-450, -950};
+constexpr Point kAtCoffee{590, -760};
+constexpr Point kAtFlowerSlot{-830, -475};
+
+// Where the lobby's arrow points, on the stage.
+constexpr Point kAtStrip{845, 110};
+constexpr Point kAtShopButton{52, 516};
+constexpr Point kAtConfirm{460, 395};
+
+constexpr int kOpeningCustomers = 2;
+
+}  // namespace
+
+Tutorial::Tutorial(RestaurantGame& lobby) : LobbyPart(lobby), _arrow(lobby["mcSag"]) {}
+
+Station Tutorial::station() const {
+    return step() == Step::ServeFastFood ? Station::Food : Station::Coffee;
+}
+
+bool Tutorial::awaitsCustomerAt(Station station) const {
+    return _awaitingCustomer && station == this->station();
+}
+
+void Tutorial::resumeOrAbandon() {
+    if (step() != Step::ServeFastFood) saved()._firstBol.set(false);
+    _awaitingCustomer = isRunning();
+}
+
+void Tutorial::loadTutorial() {
+    if (!isRunning()) return;
+    switch (step()) {
+        case Step::ServeFastFood:
+        case Step::UnlockCoffee:
+        case Step::ServeCoffee: return pointAtStation();
+        case Step::PlaceFlower: return pointAtStrip();
+        case Step::Done: return openRestaurant();
+    }
+}
+
+void Tutorial::advance() {
+    saved().pasTutorial.add(1);
+    loadTutorial();
+    saveGame(vars());
+}
+
+void Tutorial::finish() {
+    if (!isRunning()) return;
+    saved()._firstBol.set(false);
+    for (const Station station : lobby().scene().stations()) lobby().arrivals().restart(station);
+}
+
+void Tutorial::customerArrived() {
+    if (!std::exchange(_awaitingCustomer, false)) return;
+    if (step() == Step::UnlockCoffee) return advance();
+    loadTutorial();
+}
+
+void Tutorial::followed() {
+    _pointingAt.reset();
+    hideArrows();
+}
+
+void Tutorial::pointAtShopButton() {
+    _pointingAt = Control::ShopButton;
+    pointOnStage(kAtShopButton);
+}
+
+void Tutorial::pointAtSlot() {
+    if (!isRunning()) return;
+    _pointingAt = Control::MapDrag;
+    lobby().mapDrag().scrollTo(kFastFoodView);
+    pointOnMap(kAtFlowerSlot);
+}
+
+void Tutorial::pointAtConfirm() {
+    if (!isRunning()) return;
+    followed();
+    pointOnStage(kAtConfirm);
+}
+
+void Tutorial::purchaseConfirmed() {
+    if (!isRunning()) return;
+    followed();
+    if (step() != Step::UnlockCoffee) return advance();
+    lobby().stationPopup().closePopChoose();
+    lobby().mapDrag().scrollTo(kCoffeeView);
+    _awaitingCustomer = true;
+    lobby().arrivals().restart(Station::Coffee);
+}
+
+void Tutorial::pointAtStation() {
+    const bool fastFood = station() == Station::Food;
+    lobby().mapDrag().scrollTo(fastFood ? kFastFoodView : kCoffeeView);
+    if (_awaitingCustomer) return;
+    _pointingAt = Control::Station;
+    vars()._statie = positionOf(station());
+    pointOnMap(fastFood ? kAtFastFood : kAtCoffee);
+}
+
+void Tutorial::pointAtStrip() {
+    playEffect(*this, "click_task");
+    lobby().tasks().setTask();
+    _pointingAt = Control::TaskStrip;
+    pointOnStage(kAtStrip, true);
+}
+
+void Tutorial::pointOnMap(Point place) {
+    _mapArrow = lobby().scene().map()["mcSageata"];
+    _mapArrow->setPosition(place);
+    _mapArrow->setVisible(true);
+}
+
+void Tutorial::pointOnStage(Point place, bool upwards) {
+    _arrow.setPosition(place);
+    _arrow.setScale(1, upwards ? -1 : 1);
+    _arrow.setVisible(true);
+    _arrow.raise();
+}
+
+void Tutorial::hideArrows() {
+    _arrow.setVisible(false);
+    if (_mapArrow) _mapArrow->setVisible(false);
+}
+
+// The flower has completed the first task, and the reward for that calls `finish`.
+void Tutorial::openRestaurant() {
+    lobby().tasks().verifyCompletTask();
+    lobby().arrivals().setWaiting(Station::Food, kOpeningCustomers);
+    lobby().arrivals().setWaiting(Station::Coffee, kOpeningCustomers);
+}
+
+}  // namespace zest

@@ -1,0 +1,33 @@
+#include "platform/files/ConfigFile.h"
+
+#include <map>
+
+#include "engine/core/JsonText.h"
+#include "platform/files/WholeFiles.h"
+
+namespace zest {
+
+Settings readConfigFile(const std::string& path) {
+    constexpr std::size_t kLargest = 1 << 20;
+    static const std::map<std::string, std::string Settings::*> kFields{
+        {"makerServer", &Settings::makerServer},     {"saveServer", &Settings::saveServer},
+        {"probeAddress", &Settings::probeAddress},   {"storeHost", &Settings::storeHost},
+        {"storeId", &Settings::storeId},             {"advertKey", &Settings::advertKey},
+        {"facebookAppId", &Settings::facebookAppId}, {"trackingId", &Settings::trackingId}};
+    const auto fault = [&path](const std::string& what) { return std::runtime_error("the config file " + path + " " + what); };
+
+    const auto text = readFile(path, kLargest);
+    if (!text) throw fault("cannot be read");
+    const auto object = parseJsonObject(*text);
+    if (!object) throw fault("is not one JSON object");
+
+    Settings settings;
+    for (const auto& [key, value] : object->items()) {
+        if (!kFields.contains(key)) throw fault("has the unknown setting " + jsonText(key));
+        if (!value.is_string()) throw fault("needs a text for " + jsonText(key));
+        settings.*kFields.at(key) = value.get<std::string>();
+    }
+    return settings;
+}
+
+}  // namespace zest

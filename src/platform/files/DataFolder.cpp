@@ -1,0 +1,38 @@
+#include "platform/files/DataFolder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+
+namespace zest {
+
+std::string defaultDataFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && data[0] == '/') return std::string(data) + "/zestoria";
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : ".") + "/.local/share/zestoria";
+}
+
+DataFolderLock::DataFolderLock(const std::string& folder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (_descriptor >= 0 && flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(_descriptor);
+        throw std::runtime_error("another copy of the game is using " + folder);
+    }
+    if (_descriptor < 0 || access(folder.c_str(), W_OK | X_OK) != 0) {
+        logLine("warning: cannot write to " + folder + ", so progress will not be saved");
+    }
+}
+
+DataFolderLock::~DataFolderLock() {
+    if (_descriptor >= 0) close(_descriptor);
+}
+
+}  // namespace zest

@@ -1,0 +1,60 @@
+#include "platform/sdl/Input.h"
+
+namespace zest {
+namespace {
+
+Duration timeOf(const auto& event) {
+    return std::chrono::milliseconds(event.timestamp);
+}
+
+}  // namespace
+
+void Input::handle(const SDL_Event& event) {
+    Pointer& pointer = _runtime.pointer();
+    switch (event.type) {
+        case SDL_MOUSEMOTION: return pointer.move(_window.toStage(event.motion.x, event.motion.y), timeOf(event.motion));
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: return handleButton(event.button);
+        case SDL_MOUSEWHEEL: return pointer.turnWheel(event.wheel.preciseY - event.wheel.preciseX);
+        case SDL_KEYDOWN: return handleKey(event.key);
+        case SDL_WINDOWEVENT: return handleWindow(event.window);
+        case SDL_APP_WILLENTERBACKGROUND: return setInFront(false);
+        case SDL_APP_DIDENTERFOREGROUND: return setInFront(true);
+        case SDL_RENDER_DEVICE_RESET: return _window.resetPainter();
+        case SDL_APP_TERMINATING:
+        case SDL_QUIT: return _runtime.quit();
+    }
+}
+
+void Input::handleButton(const SDL_MouseButtonEvent& event) {
+    if (event.button != SDL_BUTTON_LEFT) return;
+    Pointer& pointer = _runtime.pointer();
+    const Point position = _window.toStage(event.x, event.y);
+    if (event.state == SDL_PRESSED) return pointer.press(position, timeOf(event));
+    pointer.release(position, timeOf(event));
+    if (event.which == SDL_TOUCH_MOUSEID) pointer.leave();
+}
+
+void Input::handleKey(const SDL_KeyboardEvent& event) {
+    const SDL_Keycode key = event.keysym.sym;
+    if (!event.repeat && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) _runtime.pressBack();
+}
+
+void Input::handleWindow(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_LEAVE: return _runtime.pointer().leave();
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_LOST: return setInFront(false);
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return setInFront(true);
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return _window.invalidate();
+    }
+}
+
+void Input::setInFront(bool inFront) {
+    if (std::exchange(_inFront, inFront) != inFront) _runtime.setInFront(inFront);
+}
+
+}  // namespace zest

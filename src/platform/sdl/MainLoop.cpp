@@ -1,0 +1,56 @@
+#include "platform/sdl/MainLoop.h"
+
+#include <atomic>
+#include <cmath>
+#include <csignal>
+
+#include "platform/sdl/Input.h"
+#include "platform/sdl/Pacer.h"
+
+namespace zest {
+namespace {
+
+std::atomic<bool> askedToEnd = false;
+
+void catchSignals() {
+    for (const int signal : {SIGHUP, SIGINT, SIGTERM}) std::signal(signal, [](int) { askedToEnd = true; });
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+Duration now() {
+    return std::chrono::steady_clock::now().time_since_epoch();
+}
+
+/// Handles the events that are waiting, and those that come before `moment`.
+void handleEventsUntil(Duration moment, Input& input) {
+    const auto millisecondsLeft = [moment] { return static_cast<int>(std::ceil(std::max((moment - now()) / 1ms, 0.0))); };
+    SDL_Event event;
+    while (SDL_WaitEventTimeout(&event, millisecondsLeft()) != 0) input.handle(event);
+}
+
+void play(Runtime& runtime, Window& window) {
+    Input input(runtime, window);
+    Pacer pacer(now());
+    while (!runtime.ending() && !askedToEnd) {
+        handleEventsUntil(pacer.nextStep(), input);
+        runtime.setTilt(window.tilt(runtime.pointer()));
+        for (int steps = pacer.stepsAt(now()); steps > 0 && !runtime.ending(); --steps) runtime.step();
+        window.setHandCursor(runtime.pointer().hoveredButton() != nullptr);
+        window.show(drawList(runtime.stage()));
+    }
+}
+
+}  // namespace
+
+void runMainLoop(Runtime& runtime, Window& window) {
+    catchSignals();
+    try {
+        play(runtime, window);
+    } catch (const std::exception& error) {
+        runtime.fail(error.what());
+    }
+    runtime.shutDown();
+    if (runtime.failure()) throw std::runtime_error(*runtime.failure());
+}
+
+}  // namespace zest

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Owned.h"
+#include "platform/sdl/Painter.h"
+#include "platform/sdl/Tilt.h"
+
+namespace zest {
+
+/// The game's window with the stage stretched over it, and the real device behind it.
+class Window final : public Device {
+public:
+    enum class Mode { FullScreen, Windowed };
+
+    explicit Window(Mode mode);
+
+    Date date() const override;
+    bool hasAccelerometer() const override { return _tilt.hasAccelerometer(); }
+    void setKeepAwake(bool awake) override;
+    void setQuality(Quality quality) override;
+    void setPointerShown(bool shown) override;
+    /// Opens web addresses only, since links can come from a server.
+    void openLink(const std::string& url) override;
+
+    /// Draws nothing while the window is minimised, or if it shows this list already.
+    void show(DrawList list);
+    /// What the window showed is lost, and must be drawn again.
+    void invalidate() { _shown.reset(); }
+    /// So are all textures.
+    void resetPainter();
+
+    void setIcon(Bitmap icon);
+    void setHandCursor(bool hand);
+    Point toStage(int x, int y) const;
+    double tilt(const Pointer& pointer) const { return _tilt.read(pointer, _window.get()); }
+
+private:
+    Owned<SDL_Window, SDL_DestroyWindow> _window;
+    RendererHandle _renderer;
+    std::optional<Painter> _painter;
+    Owned<SDL_Cursor, SDL_FreeCursor> _hand{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)};
+    Tilt _tilt;
+    Quality _quality = Quality::High;
+    std::optional<DrawList> _shown;
+};
+
+}  // namespace zest

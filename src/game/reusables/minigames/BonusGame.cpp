@@ -5,10 +5,12 @@
 
 namespace zest {
 
-BonusGame::BonusGame(VarClass& vars, std::string_view screenName) : Component(vars), _screenName(screenName) {}
+BonusGame::BonusGame(VarClass& vars, std::string_view screenName)
+    : Component(vars), _screenName(screenName) {}
 
 void BonusGame::startGame() {
     vars()._baniG = 0;
+    vars()._valXP = 0;  // whatever a level left there is already in the saved game
     _screen = fadeIn(add(_screenName));
     start();
 }

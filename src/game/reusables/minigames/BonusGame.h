@@ -6,8 +6,8 @@
 
 namespace zest {
 
-/// One opening of a bonus game, played over the lobby. It runs until it ends itself with one of two events, and
-/// the lobby then credits the coins in `VarClass::_baniG` and `experienceWon()`, and saves.
+/// One opening of a bonus game, played over the lobby. It runs until it ends itself with one of two events,
+/// and the lobby then credits the coins in `VarClass::_baniG` and the experience in `_valXP`, and saves.
 class BonusGame : public Component {
 public:
     static constexpr std::string_view kCloseGame = "closeGame";  // it was left or lost
@@ -16,9 +16,6 @@ public:
     void startGame();
     /// The app is ending with the game open: whatever the player has won by now must be paid at once.
     virtual void settle() {}
-
-    /// Counted here because `VarClass::_valXP` also serves levels and a bar that may still be filling.
-    int experienceWon() const { return _experienceWon; }
 
 protected:
     /// `screenName` is the library clip that covers the lobby.
@@ -31,7 +28,6 @@ protected:
     void trackScreenView(const std::string& name);
     /// Runs exactly one of the two actions, on a later step, unless the game has ended by then.
     void showVideo(Action onWatched, Action onFailed = {});
-    void winExperience(int amount) { _experienceWon += amount; }
 
     /// What a close button does.
     void close();
@@ -41,7 +37,6 @@ protected:
 private:
     std::string_view _screenName;
     Ref<Clip> _screen;
-    int _experienceWon = 0;
 };
 
 }  // namespace zest

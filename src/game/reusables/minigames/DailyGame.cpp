@@ -33,11 +33,7 @@ void DailyGame::dimPrizeButtons() {
 
 void DailyGame::pay(DailyPrize prize) {
     const bool coins = prize.kind == DailyPrize::Kind::Coins;
-    if (coins) {
-        vars()._baniG += prize.amount;
-    } else {
-        winExperience(prize.amount);
-    }
+    (coins ? vars()._baniG : vars()._valXP) += prize.amount;
 
     dimPrizeButtons();
     Clip& burst = screen()["mcWon"];

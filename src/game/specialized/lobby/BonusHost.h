@@ -1,19 +1,36 @@
 #pragma once
 
+#include "game/specialized/lobby/InputHold.h"
 #include "game/specialized/lobby/LobbyPart.h"
 
 namespace zest {
 
-/// Hosts the bonus games.
+class BonusGame;
+
+/// Opens the games menu and the bonus games over the lobby, one at a time, and credits what they pay.
 class BonusHost : public LobbyPart {
 public:
     using LobbyPart::LobbyPart;
 
-    void goGames() {}
-    void loadSpinWheel() {}
-    void loadCrates() {}
-    void showButtons() {}
-    void renewPeriods() {}
+    void goGames();
+    void loadSpinWheel();
+    void loadCrates();
+
+    /// Lights the wheel's and the crates' buttons while they have something to give.
+    void showButtons();
+    /// The daily steps of the upkeep.
+    void renewPeriods();
+
+private:
+    void closePopGames(Clip& menu);
+    void loadGame(BonusGame& game);
+    void finalGame(BonusGame& game);
+    void closeGame(BonusGame& game);
+    void credit();
+    void setLobbyCovered(bool covered);
+
+    InputHold _hold;
+    Owner _whileOpen{this};
 };
 
 }  // namespace zest

@@ -20,7 +20,7 @@ void cratesClass::show(Offer offer) {
 }
 
 void cratesClass::choose(int button) {
-    screen()[kCrates.at(button)]["mcCrate"].playFrom(2);
+    screen().child("mcCrate_", button + 1).playFrom(2);
     pay(kCratePrizes.at(button));
 }
 

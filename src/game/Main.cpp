@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Runtime.h"
+#include "game/moregames/moregamesVornAs.h"
 #include "game/reusables/PausableLevel.h"
 #include "game/specialized/title/StartRestaurantGame.h"
 
@@ -20,6 +21,7 @@ Main::Main(Runtime& runtime, Services services, Settings settings)
     on(runtime.stage(), kDeactivate, [this] { setInFront(false); });
     setInFront(true);
     loadTitle();
+    loadMoreGames();
 }
 
 void Main::loadTitle() {
@@ -33,6 +35,15 @@ void Main::loadTitle() {
             percent.remove();
             add<StartRestaurantGame>(vars);
         });
+}
+
+void Main::loadMoreGames() {
+    loadModule("moregames", {}, [this] {
+        // It fills its tiles, but no screen leads to it yet.
+        vars._moreGames = add<moregamesVornAs>(vars);
+        vars._moreGames->setVisible(false);
+        vars._moreGames->setDepth(0);
+    });
 }
 
 void Main::handleKeys() {

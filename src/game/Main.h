@@ -20,6 +20,7 @@ public:
 
 private:
     void loadTitle();
+    void loadMoreGames();
     void handleKeys();
     void closeFer();  // fereastra: the window, here the exit popup
     void setInFront(bool inFront);

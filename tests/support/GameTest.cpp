@@ -26,6 +26,7 @@ void GameTest::writeSave(const SaveEdit& edit) {
 
 void GameTest::start() {
     player.launch();
+    player.tap(player.until("bt_login"));
     player.tap(player.until("bt_play"));
     player.until("mcPunctaj");
 }

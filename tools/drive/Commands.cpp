@@ -54,7 +54,7 @@ private:
 
 AdvertMode advertMode(const std::string& word) {
     static const std::map<std::string, AdvertMode> kModes{
-        {"none", AdvertMode::None}, {"watch", AdvertMode::Watch}, {"skip", AdvertMode::Skip}};
+        {"none", AdvertMode::None}, {"watch", AdvertMode::Watch}, {"skip", AdvertMode::Skip}, {"show", AdvertMode::Show}};
     const auto mode = kModes.find(word);
     if (mode == kModes.end()) throw std::runtime_error("there is no advert mode " + word);
     return mode->second;

@@ -7,6 +7,9 @@
 #include "game/Main.h"
 #include "platform/files/FileStores.h"
 #include "platform/files/WholeFiles.h"
+#include "platform/local/LocalRating.h"
+#include "platform/local/LocalServers.h"
+#include "platform/local/LocalSocial.h"
 #include "platform/sdl/SdlGraphics.h"
 
 namespace zest {
@@ -17,23 +20,29 @@ using std::chrono::milliseconds;
 struct Driver::App {
     explicit App(Driver& driver)
         : stores(driver.options.dataFolder),
-          http(driver.journal),
+          servers(driver.options.dataFolder, driver.network),
+          http(driver.journal, servers),
           analytics(driver.journal),
           runtime(
               {driver.device, driver.audio, graphics, http, stores, driver.dice, driver.options.packFolder}),
           adverts(runtime, driver._adverts),
+ social(runtime),
+ rating(runtime),
           main(
-              runtime.gameLayer().add<Main>(runtime, Services{adverts, analytics}, driver.options.settings)) {
+              runtime.gameLayer().add<Main>(runtime, Services{adverts, analytics, social, rating}, driver.options.settings)) {
         runtime.setErrorHandler([this](const std::string& error) { errors.push_back(error); });
     }
 
     FileStores stores;
     SdlGraphics graphics;
+    LocalServers servers;
     JournalHttp http;
     JournalAnalytics analytics;
     std::vector<std::string> errors;
     Runtime runtime;
     ScriptedAdverts adverts;
+    LocalSocial social;
+    LocalRating rating;
     Main& main;
     milliseconds time{};  // finer than the game's steps, as a real device's is
 };

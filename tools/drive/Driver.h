@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "drive/Headless.h"
+#include "drive/PacedHttp.h"
 #include "drive/ScriptedAdverts.h"
 #include "engine/Runtime.h"
 #include "game/reusables/VarClass.h"
@@ -83,6 +84,7 @@ public:
     VirtualDevice device{journal, options.date};
     JournalAudio audio{journal};
     LoadedDice dice{options.seed};
+    PacedHttp network;
 
 private:
     struct App;

@@ -68,21 +68,18 @@ private:
     Journal& _journal;
 };
 
-/// Notes each request, and fails it.
 class JournalHttp final : public Http {
 public:
-    explicit JournalHttp(Journal& journal) : _journal(journal) {}
+    JournalHttp(Journal& journal, Http& http) : _journal(journal), _http(http) {}
 
     std::unique_ptr<HttpExchange> send(const HttpRequest& request) override {
-        struct Failure final : HttpExchange {
-            std::optional<HttpReply> poll() override { return HttpReply{}; }
-        };
         _journal.requests.push_back((request.body ? "POST " : "GET ") + request.url);
-        return std::make_unique<Failure>();
+        return _http.send(request);
     }
 
 private:
     Journal& _journal;
+    Http& _http;
 };
 
 /// Seeded, except that a test may say what the next draws will be.

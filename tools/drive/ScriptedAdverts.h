@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/core/Owner.h"
-#include "engine/platform/Services.h"
+#include "platform/local/LocalAdverts.h"
 
 namespace zest {
 
@@ -9,25 +8,25 @@ enum class AdvertMode {
     None,   // nothing is ever loaded
     Watch,  // always loaded, and finished at once
     Skip,   // always loaded, and closed early
+    Show,   // the drawn adverts, as the player gets them
 };
 
-/// An advert network that does as it is told, and takes no time over it.
-class ScriptedAdverts final : public AdvertService, private Owner {
+/// The stand-in for the advert network, doing as it is told.
+class ScriptedAdverts final : public LocalAdverts {
 public:
-    ScriptedAdverts(Runtime& runtime, AdvertMode mode) : Owner(runtime), _mode(mode) {}
+    ScriptedAdverts(Runtime& runtime, AdvertMode mode) : LocalAdverts(runtime) { setMode(mode); }
 
-    void setMode(AdvertMode mode);
-
-    void initialise(const std::string& key, Listener listener) override;
-    bool isLoaded(AdvertKind) const override { return _mode != AdvertMode::None; }
-    void show(AdvertKind kind) override;
+    void setMode(AdvertMode mode) {
+        _mode = mode;
+        setStocked(mode != AdvertMode::None);
+    }
 
 private:
-    void report(AdvertKind kind, AdvertReport what);
-    void announceVideo();
+    void present(AdvertKind kind) override {
+        _mode == AdvertMode::Show ? LocalAdverts::present(kind) : close(kind, _mode == AdvertMode::Watch);
+    }
 
-    AdvertMode _mode;
-    Listener _listener;
+    AdvertMode _mode = AdvertMode::None;
 };
 
 }  // namespace zest

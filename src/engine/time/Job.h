@@ -44,6 +44,11 @@ public:
         if (const auto work = _work.lock()) work->finish();
     }
 
+    /// Gives it one step outside the game clock, for work that must go on after the clock has stopped.
+    void advance() {
+        if (const auto work = _work.lock(); work && work->live()) work->advance();
+    }
+
     void setPaused(bool paused) {
         if (const auto work = _work.lock()) work->_paused = paused;
     }

@@ -1,10 +1,13 @@
 #include "game/reusables/VarClass.h"
 
 #include "engine/display/Clip.h"
+#include "game/reusables/connect/saveDataServerClass.h"
 
 namespace zest {
 
-void saveToMirror(VarClass&) {}
+void saveToMirror(VarClass& vars) {
+    if (vars._saveDataServer) vars._saveDataServer->saveData();
+}
 
 void saveGame(VarClass& vars) {
     saveToMirror(vars);

@@ -20,6 +20,10 @@ class PausableLevel;
 class Runtime;
 class adsClass;
 class analyticsAs;
+class connectClass;
+class rateAppClass;
+class saveDataServerClass;
+class socialClass;
 class videoReward;
 
 /// The record that all modules share: the services, the stores, who is playing, and the values that one
@@ -35,9 +39,13 @@ struct VarClass {
     // Stores and services.
     DeviceProfile _gamePlay;
     std::optional<SavedGame> saveDataObject;
+    Ref<connectClass> saveServerDataObject;  // the server mirror, once it has loaded
+    Ref<saveDataServerClass> _saveDataServer;
     Ref<analyticsAs> analyticsEv;
+    Ref<socialClass> fbVar;
     Ref<videoReward> videoEv;
     Ref<adsClass> adsEv;
+    Ref<rateAppClass> rateAppVar;
 
     // The player and the switches.
     std::string _appID;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Owner.h"
+#include "engine/platform/Settings.h"
+
+namespace zest {
+
+/// Finds out within five seconds whether the network can be reached, by fetching a public web page.
+inline void checkURL(Owner& owner, const Settings& settings, std::function<void(bool online)> onOutcome) {
+    owner.request({.url = settings.probeAddress, .timeLimit = 5s, .sizeLimit = 16 << 20},
+                  [onOutcome = std::move(onOutcome)](const auto& page) { onOutcome(page.has_value()); });
+}
+
+}  // namespace zest

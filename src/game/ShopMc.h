@@ -20,6 +20,9 @@ public:
     ScrollPane& pane() const { return ScrollPane::of(_clip["scrollMc"]); }
     Clip& tab(ShopCategory category) const;
 
+    /// Whether any of it is on the stage.
+    bool isOpen() const { return _clip.stageBounds().overlaps(kStage); }
+
     void selectTab(ShopCategory selected);
     void slideIn();
     void slideOut();

@@ -14,6 +14,7 @@ class SavedGame {
 public:
     /// What a flower or statue slot holds when it is empty; a design is kept as its index + 2.
     static constexpr int kEmptySlot = 1;
+    static constexpr int slotFrame(int design) { return design + 2; }
 
     explicit SavedGame(Store& playerStore) : store(playerStore) {}
 

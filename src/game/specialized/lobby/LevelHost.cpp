@@ -22,6 +22,7 @@ void LevelHost::loadStatie(Station station) {
     vars()._statieTaskBol = false;
     vars()._nrCoins = 0;
     vars()._valXP = 0;
+    vars()._doubledXP = 0;
     loadAll();
 }
 

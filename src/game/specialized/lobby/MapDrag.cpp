@@ -18,6 +18,7 @@ MapDrag::MapDrag(RestaurantGame& lobby) : LobbyPart(lobby), _holder(lobby["mcL"]
 }
 
 void MapDrag::downLobby(const Event& press) {
+    _glide.cancel();
     _press = Press{press.time, _holder.position()};
     runtime().pointer().drag(_holder, kDragLimits);
 }
@@ -28,7 +29,13 @@ bool MapDrag::isTap(const Event& release) const {
 
 void MapDrag::scrollTo(Point position) {
     upLobby();
+    _glide.cancel();
     _holder.setPosition(position);
+}
+
+void MapDrag::glide(const Clip& onMap, Point to) {
+    const Point goal = kDragLimits.clamp(_holder.position() + to - onMap.stageTransform().position);
+    _glide = tween(_holder, {.x = goal.x, .y = goal.y}, 0.5s);
 }
 
 void MapDrag::upLobby() {

@@ -15,6 +15,8 @@ public:
     bool isTap(const Event& release) const;
     /// Ends any drag and puts the map's origin at a point of the stage.
     void scrollTo(Point position);
+    /// Slides the map until something on it is as near a point of the stage as it can get.
+    void glide(const Clip& onMap, Point to);
 
 private:
     struct Press {
@@ -26,6 +28,7 @@ private:
 
     Clip& _holder;
     std::optional<Press> _press;
+    Job _glide;
 };
 
 }  // namespace zest

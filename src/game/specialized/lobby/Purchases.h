@@ -1,21 +1,46 @@
 #pragma once
 
 #include "game/rules/Shop.h"
-#include "game/specialized/lobby/LobbyPart.h"
+#include "game/specialized/lobby/ChoicePreview.h"
+#include "game/specialized/lobby/DecorationRemoval.h"
 
 namespace zest {
 
-/// The lobby's side of the shop.
+class shopClass;
+
+/// The lobby's side of the shop: it opens the panel, has each choice previewed and confirmed, takes the price
+/// and brings the panel back. The rest of the lobby is deaf from the opening to the closing.
 class Purchases : public LobbyPart {
 public:
-    using LobbyPart::LobbyPart;
+    explicit Purchases(RestaurantGame& lobby);
 
-    void goShop() {}
-    void goShopCoins() {}
-    void cumparaStatie(Station) {}
-    void openShopTask(ShopPage) {}
-    void dismiss() {}
-    void wireMap() {}
+    void goShop();
+    /// Opens the bank.
+    void goShopCoins() { open(kBankPage); }
+    /// Buy station: opens its levels.
+    void cumparaStatie(Station station) { open(ShopPage::levels(station)); }
+    void openShopTask(const ShopPage& page) { open(page); }
+
+    /// Rejects whatever is pending, and closes the shop.
+    void dismiss();
+    void wireMap() { _removal.wireMap(); }
+
+private:
+    void open(const ShopPage& page);
+    void bringPanel();
+    void closeShop();
+    void showShopButton(bool shown);
+
+    void takeChoice();
+    void acceptElem();
+    void respingElem();          // reject
+    void cumparaElementVideo();  // buy the item with a video
+    void followUp(const ShopPage& boughtFrom);
+
+    Ref<shopClass> bb;
+    InputHold _hold;
+    ChoicePreview _preview;
+    DecorationRemoval _removal;
 };
 
 }  // namespace zest

@@ -42,6 +42,7 @@ void RestaurantGame::leaveMap() {
 }
 
 void RestaurantGame::returnToMap() {
+    _purchases.dismiss();
     showFrame("lobby");
     updateStage();
     loadElemLobby();

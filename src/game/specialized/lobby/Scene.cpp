@@ -49,6 +49,11 @@ std::vector<Clip*> Scene::slots(DecorationKind kind) const {
     return found;
 }
 
+void Scene::showSlot(Clip& slot, int frame) {
+    slot.showFrame(frame);
+    slot.setAlpha(frame == SavedGame::kEmptySlot ? 0 : 1);
+}
+
 void Scene::showCustomers(Station station) {
     if (!shows(station)) return;
     const bool unlocked = saved().stationLevel(station) > 0;
@@ -81,10 +86,7 @@ Clip& Scene::atStation(std::string_view stem, int number, Station station) const
 
 void Scene::showDecorations(DecorationKind kind) {
     int index = 0;
-    for (Clip* slot : slots(kind)) {
-        slot->showFrame(saved().slot(vars()._map, kind, index++));
-        slot->setAlpha(slot->frame() == SavedGame::kEmptySlot ? 0 : 1);
-    }
+    for (Clip* slot : slots(kind)) showSlot(*slot, saved().slot(vars()._map, kind, index++));
 }
 
 void Scene::showClock(Station station) {

@@ -25,6 +25,8 @@ public:
     Clip& station(Station station) const;
     /// The flower or the statue slots, in order.
     std::vector<Clip*> slots(DecorationKind kind) const;
+    /// An empty slot is unseen.
+    static void showSlot(Clip& slot, int frame);
 
     /// Redraws a station's queue, tables and clock, if it is on the shown map.
     void showCustomers(Station station);

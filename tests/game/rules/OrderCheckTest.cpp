@@ -1,0 +1,40 @@
+#include "game/rules/OrderCheck.h"
+
+#include <gtest/gtest.h>
+
+namespace zest {
+namespace {
+
+using Items = std::vector<ItemCode>;
+
+Items sixteenOnesThen(ItemCode last) {
+    Items dish(kShownDishItems, 1);
+    dish.push_back(last);
+    return dish;
+}
+
+TEST(OrderCheck, CountsMissingAndUnwantedItems) {
+    const struct {
+        Items order;
+        Items dish;
+        int mistakes;
+    } cases[] = {
+        {{3, 8, 1}, {1, 3, 8}, 0},
+        {{3, 8}, {8, 3, 5}, 1},
+        {{3, 8}, {3}, 1},
+        {{3, 8}, {3, 5}, 2},
+        {{3, 8}, {}, 2},
+        {{14, 14}, {14, 14}, 0},
+        {{14, 14}, {14}, 1},
+        {{14}, {14, 14}, 1},
+        {{1}, sixteenOnesThen(2), 15},
+        {{1, 2}, sixteenOnesThen(2), 15},
+    };
+    for (const auto& [order, dish, mistakes] : cases) {
+        EXPECT_EQ(checkOrder(order, dish).mistakes(), mistakes)
+            << testing::PrintToString(order) << " served as " << testing::PrintToString(dish);
+    }
+}
+
+}  // namespace
+}  // namespace zest

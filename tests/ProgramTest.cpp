@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+
+#include "support/Process.h"
+
+// The real executable, as a player starts it.
+
+namespace zest {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using Words = std::vector<std::string>;
+
+/// Tries until it succeeds, or until even a busy machine has had time enough.
+bool eventually(const std::function<bool()>& attempt) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(45);
+    while (std::chrono::steady_clock::now() < limit) {
+        if (attempt()) return true;
+    }
+    return false;
+}
+
+class Program : public testing::Test {
+protected:
+    Process launch(const Words& arguments) const {
+        // There is no sound device. Graphics drivers keep memory to the end, which is not the game's leak.
+        Words words{"--ignore-environment", "DISPLAY=" + display,          "HOME=" + folder.path(),
+                    "SDL_AUDIODRIVER=none", "ASAN_OPTIONS=detect_leaks=0", executable};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        return Process(words);
+    }
+
+    void expectRefusal(const Words& arguments, const std::string& reason) const {
+        Process game = launch(arguments);
+        ASSERT_TRUE(eventually([&] { return !game.running(); })) << reason;
+        EXPECT_GT(game.finish(), 0) << reason;
+        EXPECT_THAT(game.output(), MatchesRegex("zestoria: [^\n]*" + reason + "[^\n]*\n"));
+    }
+
+    ScratchFolder folder;
+    std::string executable = ZESTORIA_PROGRAM;
+    std::string display;
+};
+
+/// With a display of 1280 by 720 that has no graphics card and no window manager.
+class ProgramOnScreen : public Program {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(eventually([this] { return _server.output().ends_with('\n') || !_server.running(); }));
+        ASSERT_THAT(_server.output(), MatchesRegex("[0-9]+\n"));
+        display = ":" + std::to_string(std::stoi(_server.output()));
+    }
+
+    bool xdotool(const std::string& command) const {
+        return Process({"DISPLAY=" + display, "sh", "-c", "xdotool " + command}).finish() == 0;
+    }
+
+    bool windowOpens() const {
+        return eventually([this] { return xdotool("search --onlyvisible --name Zestoria"); });
+    }
+
+private:
+    Process _server{{"sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 1280x720x24 2>/dev/null"}};
+};
+
+TEST_F(Program, PrintsItsHelpAndVersionWithoutADisplay) {
+    for (const auto& [flag, text] : {std::pair{"--help", "--data-dir DIR"}, {"--version", "Zestoria 1."}}) {
+        Process game = launch({flag});
+        EXPECT_EQ(game.finish(), 0);
+        EXPECT_THAT(game.output(), HasSubstr(text));
+    }
+}
+
+TEST_F(Program, BadInputGivesOneLineAndWritesNothing) {
+    const std::string config = folder / "config.json";
+    expectRefusal({"--fullscreen"}, "--fullscreen");
+    expectRefusal({"--data-dir"}, "--data-dir");
+    expectRefusal({"--data-dir", ""}, "--data-dir");
+    expectRefusal({"--config", config}, "config.json cannot be read");
+    expectRefusal({"--config", folder.path()}, "cannot be read");
+    for (const auto& [text, reason] : {std::pair{"{\"storeId\": ", "not one JSON object"},
+                                       {"[]", "not one JSON object"},
+                                       {"{\"storeId\": 5}", "needs a text for \"storeId\""},
+                                       {"{\"store\\nId\": \"\"}", "unknown setting"},
+                                       {"{\"storeId\": \"fine\"}", "no display"}}) {
+        folder.write("config.json", text);
+        expectRefusal({"--config", config}, reason);
+    }
+    EXPECT_THAT(folder.list(), ElementsAre("config.json"));
+}
+
+TEST_F(ProgramOnScreen, EscapeAndAClickOnYesOfTheStretchedStageEndIt) {
+    Process game = launch({});
+    ASSERT_TRUE(windowOpens());
+    // Until the title is up, both do nothing.
+    ASSERT_TRUE(
+        eventually([&] { return xdotool("mousemove 560 470 key Escape click 1") && !game.running(); }));
+    EXPECT_EQ(game.finish(), 0) << game.output();
+    EXPECT_THAT(folder.list(".local/share/zestoria"), testing::Contains("gamePlayTime.json"));
+}
+
+TEST_F(ProgramOnScreen, ASecondCopyIsRefusedUntilASignalHasEndedTheFirstInGoodOrder) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        Process first = launch({"--windowed", "--data-dir", folder / "data"});
+        ASSERT_TRUE(windowOpens());
+        expectRefusal({"--data-dir", folder / "data/../data"}, "another copy");
+        first.signal(signal);
+        EXPECT_EQ(first.finish(), 0) << first.output();
+    }
+}
+
+TEST_F(ProgramOnScreen, AnUnwritableDataFolderIsOnlyAWarning) {
+    folder.write("file", "");
+    Process game = launch({"--windowed", "--data-dir", folder / "file/data"});
+    ASSERT_TRUE(windowOpens());
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.finish(), 0);
+    EXPECT_THAT(game.output(), HasSubstr("warning: cannot write to"));
+}
+
+TEST_F(ProgramOnScreen, InstalledItFindsItsPacksAndNamesOneThatIsMissingOrDamaged) {
+    executable = folder / "bin/zestoria";
+    std::filesystem::create_directory(folder / "bin");
+    std::filesystem::copy(ZESTORIA_PROGRAM, executable);
+    expectRefusal({}, "launcher.pack: it is missing");
+
+    folder.write("share/zestoria/packs/title.pack", "not a pack");
+    std::filesystem::copy(
+        ZESTORIA_PACKS, folder / "share/zestoria/packs",
+        std::filesystem::copy_options::skip_existing | std::filesystem::copy_options::recursive);
+    expectRefusal({}, "title.pack: it is damaged");
+}
+
+}  // namespace
+}  // namespace zest

@@ -1,7 +1,26 @@
 #include "game/specialized/levels/levelsAs.h"
 
-namespace zest {
+#include "game/specialized/levels/food/levelFoodAs.h"
+#include "game/specialized/levels/seafood/levelSeafoodAs.h"
 
-levelsAs::levelsAs(VarClass& vars) : Component(vars) {}
+namespace zest {
+namespace {
+
+levelStationAs& addLevel(Component& module, Station station) {
+    VarClass& vars = module.vars();
+    switch (station) {
+        case Station::Food: return module.add<levelFoodAs>(vars);
+        case Station::Seafood: return module.add<levelSeafoodAs>(vars);
+        default: throw std::logic_error("no level for station " + std::string(keyOf(station)));
+    }
+}
+
+}  // namespace
+
+levelsAs::levelsAs(VarClass& vars) : Component(vars) {
+    levelStationAs& level = addLevel(*this, kStations.at(vars._statie));
+    vars.bbLevel = level;
+    level.startLevel();
+}
 
 }  // namespace zest

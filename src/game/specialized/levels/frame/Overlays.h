@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/reusables/Component.h"
+
+namespace zest {
+
+/// What can lie over a level in play, one thing at a time: a question, which lets time run on, and the pause
+/// menu and the chain from an unlock offer to the bank, which do not.
+class Overlays : public Owner {
+public:
+    struct Hooks {
+        std::function<void(bool paused)> pause;
+        Action itemBought;
+        Action leave;
+    };
+
+    Overlays(Component& level, Clip& scene, Station station, Hooks hooks);
+
+    bool open() const { return static_cast<bool>(_mcPop); }
+    void close();
+
+    /// Shows a popup with `btYes` and `btCancel` at once.
+    void ask(std::string_view popup, Action onYes);
+    void loadPopMenu();
+    /// Offers to unlock an item.
+    void clickItem(ItemCode code);
+
+private:
+    /// Puts `popup` in the place of whatever is open, and holds the level still until it closes.
+    void showPaused(Clip& popup);
+    void wireAnswers(Clip& popup, Action onYes);
+    void buyItems();
+    void popCoins();
+    void goShop();
+    void closeShop();
+    void animXPPuncte();
+
+    Component& _level;
+    VarClass& _vars;
+    Clip& _scene;
+    Station _station;
+    Hooks _hooks;
+    Ref<Clip> _mcPop;
+    Job _bankWatch;
+};
+
+}  // namespace zest

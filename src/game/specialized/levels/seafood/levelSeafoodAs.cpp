@@ -1,0 +1,88 @@
+#include "game/specialized/levels/seafood/levelSeafoodAs.h"
+
+#include "game/rules/orders/SeafoodOrder.h"
+#include "game/specialized/levels/frame/DishSnapshot.h"
+
+namespace zest {
+namespace {
+
+using namespace seafood;
+
+/// Each of these has a slot of its own, after the one for the main and the one for the garnish.
+constexpr ItemGroup kTrimmings{kExtras.first, kSauces.last};
+enum Slot { kMainSlot, kGarnishSlot, kFirstTrimmingSlot };
+
+}  // namespace
+
+levelSeafoodAs::levelSeafoodAs(VarClass& vars)
+    : levelStationAs(vars, Station::Seafood),
+      _mcReteta(scene()["mcReteta"]),
+      _slots(_mcReteta, "mc_", kFirstTrimmingSlot + kTrimmings.size()),
+      _pan(*this, kMains, _mcReteta, [this] { replaceIf(_slots[kMainSlot].visible(), [this] { puneCarne(); }); }) {
+    wireToBin(_mcReteta, [this] { resetFarfurie(); });
+}
+
+void levelSeafoodAs::drawOrder(OrderDraw& draw) const {
+    seafood::drawOrder(draw);
+}
+
+void levelSeafoodAs::showOrder(Clip& ticket) {
+    Slots(ticket, "mc_", 6).fill(ItemGroup{kMains.first, kExtras.last}.within(order()));
+    Slots(ticket, "mcC_", 2).fillByNumber(order(), kSauces);
+    ticket.showFrame(kSauces.within(order()).size());
+}
+
+DropRules levelSeafoodAs::dropRules(ItemCode code) {
+    if (kMains.contains(code)) return {_pan.dropRule(code)};
+    return {{_mcReteta, [this, code] { dropOnPlatter(code); }}};
+}
+
+bool levelSeafoodAs::leavesShelf(ItemCode code) const {
+    return kSauces.contains(code);
+}
+
+TutorialSteps levelSeafoodAs::tutorialSteps() {
+    return _pan.tutorialSteps(order().front()) + dragEach({order().begin() + 1, order().end()}, _mcReteta);
+}
+
+void levelSeafoodAs::stopStation() {
+    _pan.stop();
+    _mcReteta.setVisible(false);
+}
+
+levelStationAs::ServedDish levelSeafoodAs::collectDish() {
+    recordSlots(vars(), _slots);
+    const Clip& main = _slots[kMainSlot];
+    return {.codes = _slots.codes(), .cooked = main.visible() && main["mc"].frame() == lookOf(Doneness::Gatit)};
+}
+
+void levelSeafoodAs::dropOnPlatter(ItemCode code) {
+    if (kGarnishes.contains(code)) {
+        showDone(true);
+        replaceIf(_slots[kGarnishSlot].visible(), [this, code] { fillSlot(_slots[kGarnishSlot], code); });
+    } else if (kSauces.contains(code)) {
+        pour(code, [this, code] { addTrimming(code); });
+    } else {
+        addTrimming(code);
+    }
+}
+
+void levelSeafoodAs::addTrimming(ItemCode code) {
+    fillSlot(_slots[kFirstTrimmingSlot + code - kTrimmings.first], code);
+    shelf().setUsed(code, true);
+}
+
+void levelSeafoodAs::puneCarne() {
+    Clip& main = _slots[kMainSlot];
+    fillSlot(main, _pan.food());
+    main["mc"].showFrame(lookOf(_pan.doneness()));
+    _pan.empty();
+}
+
+void levelSeafoodAs::resetFarfurie() {
+    _slots.clear();
+    showDone(false);
+    shelf().setUsed(kTrimmings, false);
+}
+
+}  // namespace zest

@@ -117,7 +117,7 @@ private:
     Shelf _shelf;
     Patience _patience;
     StationTutorial _tutorial;
-    InputGate _gate;
+    LevelGate _gate;
     Carrier _carrier;
     Overlays _overlays;
     Checkout _checkout;

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/specialized/levels/frame/InputGate.h"
+#include "game/specialized/levels/frame/LevelGate.h"
 
 namespace zest {
 

@@ -13,7 +13,7 @@ Checkout::Checkout(Component& level, Clip& scene, Station station)
 void Checkout::serve(bool cooked, Duration timeUsed, Action onChecked) {
     Clip& check = _scene.add<verifyClass>(_vars);
     check.setPosition(Point{} - _scene.position());
-    on(check, "closePop", [this, &check, cooked, timeUsed, onChecked = std::move(onChecked)] {
+    on(check, kClosePop, [this, &check, cooked, timeUsed, onChecked = std::move(onChecked)] {
         check.remove();
         if (onChecked) onChecked();
         finalVerify(cooked);
@@ -58,12 +58,12 @@ void Checkout::countForTask() {
 
 void Checkout::endDayPopUp(Duration timeUsed, bool timedOut) {
     Clip& result =
-        outpostOf(_level, _vars._mcRootAll->add<endDayClass>(_vars, _station, _vars._client, timeUsed.count(), timedOut));
-    on(result, "closePop", [this, &result] {
+        outpostOf(_level, _vars._mcRootAll->add<endDayClass>(_vars, _station, _vars._client, timeUsed, timedOut));
+    on(result, kClosePop, [this, &result] {
         result.remove();
         backToLobby();
     });
-    on(result, "nextClient", [this, &result] {
+    on(result, kNextClient, [this, &result] {
         result.remove();
         _level.dispatch("reloadLevel");
     });

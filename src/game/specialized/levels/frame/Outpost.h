@@ -6,8 +6,11 @@ namespace zest {
 
 /// Has `watcher` run `action` once `level` is gone.
 inline Job whenGone(Clip& level, Owner& watcher, Action action) {
-    return watcher.everyStep([watched = Ref(level), action = std::move(action)] {
-        if (!watched) action();
+    const auto watch = std::make_shared<Job>();
+    return *watch = watcher.everyStep([watch, watched = Ref(level), action = std::move(action)] {
+        if (watched) return;
+        watch->cancel();
+        action();
     });
 }
 

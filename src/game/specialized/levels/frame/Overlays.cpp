@@ -8,13 +8,6 @@
 #include "game/specialized/levels/frame/Outpost.h"
 
 namespace zest {
-namespace {
-
-constexpr double kShopOpenY = 480;
-constexpr double kShopClosedY = 1150;
-constexpr Duration kShopSlide = 0.5s;
-
-}  // namespace
 
 Overlays::Overlays(Component& level, Clip& scene, Station station, Hooks hooks)
     : Owner(&level),
@@ -50,9 +43,9 @@ void Overlays::clickItem(ItemCode code) {
     } else {
         showPaused(_level.add<buyItemsClass>(_vars, _station, code));
     }
-    on(*_mcPop, "closePop", [this] { close(); });
-    on(*_mcPop, "buyItems", [this] { buyItems(); });
-    on(*_mcPop, "popCoins", [this] { popCoins(); });
+    on(*_mcPop, kClosePop, [this] { close(); });
+    on(*_mcPop, kBuyItems, [this] { buyItems(); });
+    on(*_mcPop, kPopCoins, [this] { popCoins(); });
 }
 
 void Overlays::showPaused(Clip& popup) {
@@ -77,35 +70,27 @@ void Overlays::buyItems() {
 
 void Overlays::popCoins() {
     showPaused(_level.add<buyCoinsClass>(_vars));
-    on(*_mcPop, "closePop", [this] { close(); });
-    on(*_mcPop, "buyCoins", [this] { goShop(); });
+    on(*_mcPop, kClosePop, [this] { close(); });
+    on(*_mcPop, kBuyCoins, [this] { goShop(); });
 }
 
 void Overlays::goShop() {
-    Clip& panel = (*_vars._mcRoot)["mcShop"];
-    tween(panel, {.y = kShopOpenY}, kShopSlide);
-    _bankWatch = whenGone(_level, panel, [&panel] { panel.setY(kShopClosedY); });
+    Clip& root = *_vars._mcRoot;
+    ShopMc(root).slideIn();
+    _bankWatch = whenGone(_level, root, [&root] { ShopMc(root).slideOut(); });
 
-    auto& shop = _scene.add<shopClass>(_vars, *_vars._mcRoot);
+    auto& shop = _scene.add<shopClass>(_vars, root);
     showPaused(shop);
     shop.enableShop();
-    on(shop, "closeShop", [this] { closeShop(); });
-    on(shop, "coinsXP", [this] { animXPPuncte(); });
+    on(shop, kCloseShop, [this] { closeShop(); });
+    on(shop, kCoinsXP, [this] { animXPClass::play(*this, _vars); });
 }
 
 void Overlays::closeShop() {
-    Clip& panel = (*_vars._mcRoot)["mcShop"];
     _bankWatch.cancel();
-    panel.tween(panel, {.y = kShopClosedY}, kShopSlide);
+    ShopMc(*_vars._mcRoot).slideOut();
     _vars._bolShop = false;
     close();
-}
-
-void Overlays::animXPPuncte() {
-    Clip& animation = outpostOf(_level, _vars._mcRoot->add<animXPClass>(_vars, *_vars._mcRoot));
-    for (const std::string_view end : {"finalAnimPunctaj", "finalAnimLevelUp"}) {
-        on(animation, end, [&animation] { animation.remove(); });
-    }
 }
 
 }  // namespace zest

@@ -33,7 +33,6 @@ private:
     void popCoins();
     void goShop();
     void closeShop();
-    void animXPPuncte();
 
     Component& _level;
     VarClass& _vars;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/specialized/levels/frame/InputGate.h"
+#include "game/specialized/levels/frame/LevelGate.h"
 
 namespace zest {
 

@@ -1,11 +1,11 @@
-#include "game/specialized/levels/frame/InputGate.h"
+#include "game/specialized/levels/frame/LevelGate.h"
 
 namespace zest {
 
-InputGate::InputGate(Owner* parent, std::function<bool(const Clip&)> admits, Action onUse)
+LevelGate::LevelGate(Owner* parent, std::function<bool(const Clip&)> admits, Action onUse)
     : Owner(parent), _admits(std::move(admits)), _onUse(std::move(onUse)) {}
 
-void InputGate::wire(Clip& control, Action action, Condition when) {
+void LevelGate::wire(Clip& control, Action action, Condition when) {
     on(control, kPress, [this, &control, action = std::move(action), when = std::move(when)] {
         if (!_admits(control) || (when && !when())) return;
         action();

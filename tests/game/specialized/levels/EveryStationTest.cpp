@@ -1,0 +1,58 @@
+#include "support/StationTest.h"
+
+namespace zest {
+namespace {
+
+using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
+
+void expectPerfect(const VarClass& vars, int fullPay) {
+    EXPECT_THAT(vars._arrElemPuse, UnorderedElementsAreArray(vars._arrReteta));
+    EXPECT_EQ(vars._gresit, 0);
+    EXPECT_EQ(vars._nrCoins, fullPay);
+    EXPECT_EQ(vars._valXP, 6);
+}
+
+TEST_P(EveryStation, TheTutorialArrowLeadsToAPerfectDish) {
+    const Station station = GetParam().station;
+    startTutorialAt(station);
+    player.wait(200s);  // this customer never leaves
+    EXPECT_FALSE(cook["btDone"].visible());
+
+    cook.followArrow();
+    cook.serve();
+
+    expectPerfect(vars(), GetParam().fullPay);
+    EXPECT_EQ(saved().firstStatie.get(indexOf(station)), SavedGame::kTutorialDone);
+}
+
+TEST_P(EveryStation, EveryOrderCanBeMadeForFullPay) {
+    constexpr int kOrders = 8;
+    for (int round = 0; round < kOrders; ++round) {
+        const bool ownsAll = round % 2 == 1;
+        startAt(GetParam().station, ownsAll ? ownAllItems : SaveEdit{});
+        SCOPED_TRACE("order " + testing::PrintToString(cook.order()));
+
+        GetParam().make(cook);
+        cook.serve();
+
+        expectPerfect(vars(), GetParam().fullPay);
+        player.quit();
+    }
+}
+
+TEST_P(EveryStation, ATapOnAShelfItemPlacesNothingAndTheCustomerLeavesInTheEnd) {
+    startAt(GetParam().station, ownAllItems);
+    for (ItemCode code = 1; code <= itemCount(GetParam().station); ++code) {
+        player.tap(cook.item(code));
+        EXPECT_TRUE(player.pointOn(cook.item(code))) << "item " << code;
+        EXPECT_FALSE(cook["btDone"].visible()) << "item " << code;
+    }
+
+    player.until("popEndDay.bt_exit", 151s);
+    EXPECT_EQ(vars()._nrCoins, 0);
+    EXPECT_THAT(vars()._arrElemPuse, IsEmpty());
+}
+
+}  // namespace
+}  // namespace zest

@@ -1,0 +1,79 @@
+#include "support/Cook.h"
+
+#include <gtest/gtest.h>
+
+#include "game/specialized/levels/levelStationAs.h"
+
+namespace zest {
+
+Clip& Cook::scene() const {
+    return dynamic_cast<levelStationAs&>(*player.vars().bbLevel).scene();
+}
+
+void Cook::hold(const Clip& thing, std::string_view over) {
+    player.down(player.reach(thing));
+    player.glide((*this)[over].stageBounds().centre());
+}
+
+void Cook::unlock(ItemCode code) {
+    if (!item(code)["mcLacat"].visible()) return;
+    player.tap(item(code));
+    player.tap(player.until("popUpBuy.bt_0"));
+    player.untilGone("popUpBuy");
+}
+
+void Cook::put(ItemCode code, std::string_view target) {
+    unlock(code);
+    player.drag(item(code), (*this)[target]);
+    player.waitFor([this] { return !kStage.overlaps((*this)["mcDrag"].stageBounds()); }, "the pour's end");
+}
+
+void Cook::put(const ItemCodes& codes, std::string_view target) {
+    for (const ItemCode code : codes) put(code, target);
+}
+
+void Cook::cookTo(Doneness doneness) {
+    const Clip& pointer = (*this)["mcBara.mc"];
+    player.waitFor([&] { return donenessAt(pointer.x(), Doneness::Fresh) == doneness; }, "the doneness", 11s);
+}
+
+void Cook::pourDrink(ItemCode drink) {
+    unlock(drink);
+    player.tap(item(drink));
+    player.wait(3s);
+    player.drag(item(drink), (*this)["mcPahar"]);
+}
+
+void Cook::answer(std::string_view popup, bool yes) {
+    player.tap(std::string(popup) + (yes ? ".btYes" : ".btCancel"));
+}
+
+void Cook::followArrow() {
+    constexpr int kMostSteps = 20;
+    for (int step = 0; step < kMostSteps && !served(); ++step) followArrowOnce();
+    ASSERT_TRUE(served()) << "the tutorial does not end";
+}
+
+void Cook::followArrowOnce() {
+    const Clip& arrow = (*this)["mcSageata"];
+    player.waitFor([&] { return arrow.visible(); }, "the tutorial arrow");
+    player.down(whereArrowPoints());
+    if (arrow.visible()) player.glide(whereArrowPoints());
+    player.up();
+}
+
+void Cook::serve() {
+    if (!served()) tap("btDone");
+    player.until("popEndDay.bt_exit", 20s);
+}
+
+Point Cook::whereArrowPoints() const {
+    const Clip& arrow = (*this)["mcSageata"];
+    const Rect bounds = arrow.stageBounds();
+    EXPECT_EQ(kStage.united(bounds).width + kStage.united(bounds).height, kStage.width + kStage.height)
+        << "the arrow leaves the stage";
+    EXPECT_FALSE(arrow.overlaps((*this)["mcOrder"])) << "the arrow covers the ticket";
+    return arrow.stageTransform().apply(Point{0, 14});
+}
+
+}  // namespace zest

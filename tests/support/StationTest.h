@@ -1,0 +1,40 @@
+#pragma once
+
+#include "support/Cook.h"
+#include "support/GameTest.h"
+
+namespace zest {
+
+/// The game with every station open at level 1 and coins to spare, and a cook to play a level.
+class StationTest : public GameTest {
+protected:
+    static constexpr int kRichPlayer = 50'000;
+
+    /// Starts the game from such a save, as changed by `edit`, and enters the station.
+    void startAt(Station station, const SaveEdit& edit = {});
+    /// The same, on the station's first visit.
+    void startTutorialAt(Station station);
+    /// Goes from the lobby into the station, once a customer waits there.
+    void enter(Station station);
+    /// Waits for a level that is being loaded.
+    void awaitLevel();
+
+    Cook cook{player};
+};
+
+/// How one station makes whatever its ticket asks for, without a mistake. It need not press Done.
+struct Recipe {
+    Station station;
+    int fullPay;  // at station level 1
+    void (*make)(Cook& cook);
+};
+
+/// What holds at every station. Each station's tests sign it up:
+///     INSTANTIATE_TEST_SUITE_P(Food, EveryStation, testing::Values(Recipe{Station::Food, 30, makeOrder}));
+class EveryStation : public StationTest, public testing::WithParamInterface<Recipe> {};
+
+inline void PrintTo(const Recipe& recipe, std::ostream* out) {
+    *out << keyOf(recipe.station);
+}
+
+}  // namespace zest

@@ -14,8 +14,6 @@ protected:
     void startAt(Station station, const SaveEdit& edit = {});
     /// The same, on the station's first visit.
     void startTutorialAt(Station station);
-    /// Goes from the lobby into the station, once a customer waits there.
-    void enter(Station station);
     /// Waits for a level that is being loaded.
     void awaitLevel();
 

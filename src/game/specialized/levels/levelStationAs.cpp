@@ -22,7 +22,7 @@ levelStationAs::levelStationAs(VarClass& vars, Station station)
           [this] { _tutorial.controlUsed(); }),
       _carrier(
           &_playTime, [this](const Clip& target) { return _tutorial.admitsTarget(target); },
-          [this] { _tutorial.dropLanded(); }),
+          [this](bool landed) { _tutorial.dropped(landed); }),
       _overlays(*this, _root, station,
                 {.pause = [this](bool paused) { setLevelPaused(paused); },
                  .itemBought = [this] { _shelf.seteazaElemente(); },

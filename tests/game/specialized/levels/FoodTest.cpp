@@ -52,9 +52,8 @@ TEST_F(Food, ARawOrBurntDishPaysLessAndCountsAsAMistake) {
         EXPECT_EQ(vars()._nrCoins, 25);
         EXPECT_EQ(vars()._valXP, 4);
         EXPECT_EQ(vars()._gresit, 1);
-        player.tap("popEndDay.bt_exit");
-        player.wait(10s);
-        enter(Station::Food);
+        player.quit();
+        startAt(Station::Food, ownAllItems);
     }
 }
 

@@ -9,8 +9,8 @@ const Clip& hitArea(const Clip& clip) {
     return area ? *area : clip;
 }
 
-Carrier::Carrier(Owner* parent, std::function<bool(const Clip&)> admits, Action onLanding)
-    : Owner(parent), _admits(std::move(admits)), _onLanding(std::move(onLanding)) {}
+Carrier::Carrier(Owner* parent, std::function<bool(const Clip&)> admits, std::function<void(bool)> onDrop)
+    : Owner(parent), _admits(std::move(admits)), _onDrop(std::move(onDrop)) {}
 
 void Carrier::carry(Clip& thing, DropRules rules, Action onReturn) {
     _carry = Carry{&thing, thing.position(), thing.depth(), std::move(rules), std::move(onReturn)};
@@ -32,9 +32,8 @@ void Carrier::putBack() {
 void Carrier::dropElement() {
     const Action land = landingHere();
     putBack();
-    if (!land) return;
-    land();
-    _onLanding();
+    if (land) land();
+    _onDrop(land != nullptr);
 }
 
 Action Carrier::landingHere() const {

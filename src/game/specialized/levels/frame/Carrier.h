@@ -24,8 +24,8 @@ const Clip& hitArea(const Clip& clip);
 /// place and depth; only then does a drop rule act, so a miss and a pause need no code of their own.
 class Carrier : public Owner {
 public:
-    /// Only targets that `admits` lets through count; `onLanding` hears of each drop that a rule took.
-    Carrier(Owner* parent, std::function<bool(const Clip& target)> admits, Action onLanding);
+    /// Only targets that `admits` lets through count; `onDrop` hears of each drop, and whether a rule took it.
+    Carrier(Owner* parent, std::function<bool(const Clip& target)> admits, std::function<void(bool landed)> onDrop);
 
     bool carrying() const { return _carry.has_value(); }
 
@@ -47,7 +47,7 @@ private:
     Action landingHere() const;
 
     std::function<bool(const Clip&)> _admits;
-    Action _onLanding;
+    std::function<void(bool)> _onDrop;
     std::optional<Carry> _carry;
 };
 

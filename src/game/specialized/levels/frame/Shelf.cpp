@@ -1,6 +1,5 @@
 #include "game/specialized/levels/frame/Shelf.h"
 
-#include "engine/display/Clip.h"
 #include "game/rules/LevelSettings.h"
 
 namespace zest {

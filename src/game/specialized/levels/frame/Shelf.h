@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/display/Clip.h"
 #include "game/reusables/VarClass.h"
 #include "game/rules/ItemCodes.h"
 

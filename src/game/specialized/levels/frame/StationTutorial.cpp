@@ -40,8 +40,8 @@ void StationTutorial::controlUsed() {
     loadTutorial();
 }
 
-void StationTutorial::dropLanded() {
-    if (step()) ++_pasTutorial;
+void StationTutorial::dropped(bool landed) {
+    if (step() && landed) ++_pasTutorial;
     loadTutorial();
 }
 

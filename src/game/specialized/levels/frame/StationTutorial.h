@@ -19,7 +19,7 @@ public:
     bool admitsControl(const Clip& control) const;
     bool admitsTarget(const Clip& target) const;
     void controlUsed();
-    void dropLanded();
+    void dropped(bool landed);
 
 private:
     const TutorialStep* step() const;

@@ -8,13 +8,16 @@ using testing::Contains;
 using testing::IsEmpty;
 
 // The frame is played at the fast-food station, where a new player has still to unlock the first two.
-constexpr ItemCode kBacon = 1, kOnion = 6, kCheese = 2, kBun = 3, kPatty = 8, kEgg = 13, kMustard = 16, kCola = 17;
+constexpr ItemCode kBacon = 1, kOnion = 6, kCheese = 2, kBun = 3, kPatty = 8, kEgg = 13, kMustard = 16,
+                   kCola = 17;
 constexpr int kBaconPrice = 180;
 
 class Level : public StationTest {
 protected:
     double patience() const { return cook["mcOrder.mcTimp.mcMask"].y(); }
     double pointer() const { return cook["mcBara.mc"].x(); }
+
+    void queueACustomer() { vars()._arrNrClientiStatie.front() = 1; }
 
     void serveABareBun() {
         cook.put(kBun, "mcFarfurie");
@@ -33,11 +36,12 @@ protected:
 TEST_F(Level, AVisitAddsUpExperienceCountsTheTaskAndReturnsToTheLobby) {
     startAt(Station::Food, [](SavedGame& save) {
         unlockStations(save, 3);
-        save.setTasks({{.before = "Serve ", .target = 5, .after = " customers", .kind = "Fast Food Customers"}});
+        save.setTasks(
+            {{.before = "Serve ", .target = 5, .after = " customers", .kind = "Fast Food Customers"}});
         save.tipTask.set("Fast Food Customers");
     });
     EXPECT_THAT(player.journal.views, Contains("Level Food C0 L40"));
-    player.wait(45s);  // another customer comes
+    queueACustomer();
     serveABareBun();
     EXPECT_EQ(vars()._nrCoins, 0);
 
@@ -166,6 +170,7 @@ TEST_F(Level, TheHomeButtonLeavesNothingOfItBehind) {
     player.wait(1s);
     EXPECT_FALSE(player.reachable("mcShop.bt_close"));
 
+    queueACustomer();
     enter(Station::Food);
     player.back();
     player.tap("btStopAll");

@@ -42,7 +42,7 @@ void GameTest::openStation(Station station) {
         player.tap(player.until("btMap"));
         player.untilGone("mcLoading");
     }
-    const Clip& spot = dynamic_cast<RestaurantGame&>(*vars()._mcRoot).scene().station(station)["mcLoc"];
+    const Clip& spot = lobby().scene().station(station)["mcLoc"];
     bringIntoView(spot);
     player.tap(spot);
     player.until("mcSelect");
@@ -54,6 +54,12 @@ Clip& GameTest::enter(Station station) {
     const auto& hosted = player.clip("mcLevels").children();
     player.waitFor([&hosted] { return !hosted.empty(); }, "the level");
     return *hosted.front();
+}
+
+void GameTest::leaveByMenu() {
+    player.tap("btMenu");
+    player.tap("popMenuLobby.btYes");
+    player.waitFor([this] { return vars()._modul == "main"; }, "the map");
 }
 
 void GameTest::bringIntoView(const Clip& onMap) {
@@ -69,6 +75,10 @@ void GameTest::bringIntoView(const Clip& onMap) {
 void GameTest::onDisk(const std::function<void(const SavedGame&)>& read) const {
     FileStores stores{folder.path()};
     read(SavedGame{stores.open(kGuest)});
+}
+
+RestaurantGame& GameTest::lobby() const {
+    return dynamic_cast<RestaurantGame&>(*vars()._mcRoot);
 }
 
 void unlockStations(SavedGame& saved, int level) {

@@ -10,6 +10,8 @@
 
 namespace zest {
 
+class RestaurantGame;
+
 /// The real game in an empty data folder, and a player to play it.
 class GameTest : public testing::Test {
 protected:
@@ -27,6 +29,8 @@ protected:
     void openStation(Station station);
     /// Goes on into the station, and gives the levels module's root once the level is on the stage.
     Clip& enter(Station station);
+    /// Leaves a level through its pause menu, and runs until the map is back.
+    void leaveByMenu();
     /// Drags the map until a clip on it is as near the middle of the stage as it gets.
     void bringIntoView(const Clip& onMap);
 
@@ -35,6 +39,7 @@ protected:
 
     SavedGame& saved() const { return player.saved(); }
     VarClass& vars() const { return player.vars(); }
+    RestaurantGame& lobby() const;
 
     ScratchFolder folder;
     Driver player{{.dataFolder = folder.path(), .packFolder = ZESTORIA_PACKS}};

@@ -18,19 +18,19 @@ void CityHint::schedule() {
 }
 
 void CityHint::playBtCity() {
-    Clip& signpost = lobby()["btCity"];
-    signpost.setScale(1);
-    signpost.setY(310);
-    signpost["mcShine"].setAlpha(1);
-    signpost["mcShine"].play();
+    Clip& sign = lobby()["btCity"];
+    sign.setScale(1);
+    sign.setY(310);
+    sign["mcShine"].setAlpha(1);
+    sign["mcShine"].play();
 }
 
 void CityHint::stopBtCity() {
-    Clip& signpost = lobby()["btCity"];
-    signpost.setScale(0.8);
-    signpost.setY(320);
-    signpost["mcShine"].setAlpha(0);
-    signpost["mcShine"].showFrame(1);
+    Clip& sign = lobby()["btCity"];
+    sign.setScale(0.8);
+    sign.setY(320);
+    sign["mcShine"].setAlpha(0);
+    sign["mcShine"].showFrame(1);
 }
 
 }  // namespace zest

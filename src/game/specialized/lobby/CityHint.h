@@ -4,7 +4,7 @@
 
 namespace zest {
 
-/// In a player's first few runs, makes the signpost to the other map shine for a while.
+/// In a player's first few runs, makes the sign to the other map shine for a while.
 class CityHint : public LobbyPart {
 public:
     using LobbyPart::LobbyPart;

@@ -20,10 +20,14 @@ bool InputGate::allows(Control control) const {
     return std::ranges::none_of(_holds, blocks) && lobby().tutorial().allows(control);
 }
 
+Handler InputGate::guard(Control control, Handler handler) const {
+    return [this, control, handler = std::move(handler)](Event& event) {
+        if (allows(control)) handler(event);
+    };
+}
+
 void InputGate::wire(Control control, Clip& clip, std::string_view event, Handler handler) {
-    on(clip, event, [this, control, handler = std::move(handler)](Event& happening) {
-        if (allows(control)) handler(happening);
-    });
+    on(clip, event, guard(control, std::move(handler)));
 }
 
 }  // namespace zest

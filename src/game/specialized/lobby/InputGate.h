@@ -18,6 +18,8 @@ public:
     [[nodiscard]] InputHold hold(std::optional<Control> spared = {});
     bool allows(Control control) const;
 
+    /// A handler that does nothing unless `control` is allowed.
+    Handler guard(Control control, Handler handler) const;
     /// Runs `handler` on each such event of `clip` that comes while `control` is allowed.
     void wire(Control control, Clip& clip, std::string_view event, Handler handler);
 

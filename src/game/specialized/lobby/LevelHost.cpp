@@ -42,7 +42,7 @@ void LevelHost::loadAll() {
 }
 
 void LevelHost::startLevel() {
-    lobby().loadingScreen().hide();
+    lobby().loadingScreen().dissolve();
     _level = lobby()["mcLevels"].add<levelsAs>(vars());
     on(*_level, "finLevel", [this] { finLevel(); });
     on(*_level, "reloadLevel", [this] { reloadLevel(); });
@@ -60,7 +60,7 @@ void LevelHost::unload() {
 }
 
 void LevelHost::htUnloadModule() {
-    lobby().loadingScreen().hide();
+    lobby().loadingScreen().dissolve();
     vars()._bolExit = true;
     _hold.release();
     lobby().returnToMap();

@@ -12,6 +12,7 @@ enum class Look { Kitchen = 1, RideToSecondMap, RideToFirstMap };
 constexpr std::array kKitchenTips{"Try complete tasks to get more XP and Coins!",
                                   "Serve your customers according to their order to earn maximum Coins!"};
 constexpr Duration kRideTime = 3s;
+constexpr Duration kDissolveTime = 0.25s;
 
 }  // namespace
 
@@ -38,6 +39,12 @@ void LoadingScreen::showRideTo(int map) {
     Clip& tips = _screen["mcText"];
     tips.showFrame(runtime().random().draw(tips.frameCount() - 1) + 1);
     after(kRideTime, [this] { hide(); });
+}
+
+void LoadingScreen::dissolve() {
+    hide();
+    Clip& veil = lobby().add("loadingVeil");
+    veil.tween(veil, {.alpha = 0}, kDissolveTime, {.onEnd = [&veil] { veil.remove(); }});
 }
 
 void LoadingScreen::hide() {

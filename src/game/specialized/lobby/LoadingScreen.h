@@ -14,9 +14,12 @@ public:
     void showProgress(double share);
     /// Hides itself when the ride is over.
     void showRideTo(int map);
-    void hide();
+    /// Hides it at once, leaving its backdrop to fade away.
+    void dissolve();
 
 private:
+    void hide();
+
     Clip& _screen;
 };
 

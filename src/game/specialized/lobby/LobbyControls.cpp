@@ -7,10 +7,14 @@ namespace zest {
 void LobbyControls::wire() {
     wireMap();
     lobby().purchases().wireMap();
-    onPress(Control::ShopButton, "btShop", [this] { pressShopButton(); });
+
+    const InputGate& input = lobby().input();
+    _shopButton.emplace(this, lobby()["btShop"],
+                        input.guard(Control::ShopButton, [this] { pressShopButton(); }));
+    _gamesButton.emplace(this, lobby()["btGames"],
+                         input.guard(Control::BonusButton, [this] { lobby().bonusHost().goGames(); }));
     onPress(Control::TaskStrip, "mcTask", [this] { pressStrip(); });
     onPress(Control::CoinCounter, "mcPunctaj", [this] { pressCoinCounter(); });
-    onPress(Control::BonusButton, "btGames", [this] { lobby().bonusHost().goGames(); });
     onPress(Control::BonusButton, "btSpin", [this] { lobby().bonusHost().loadSpinWheel(); });
     onPress(Control::BonusButton, "btCrate", [this] { lobby().bonusHost().loadCrates(); });
     onPress(Control::MapSwitch, "btMap", [this] { lobby().changeMap(); });
@@ -22,7 +26,7 @@ void LobbyControls::wire() {
 
 void LobbyControls::wireHomeButton() {
     Clip& home = (*vars()._mcRootAll)["btStopAll"];
-    home.setVisible(true);
+    home.setVisible(!lobby().tutorial().isRunning());
     on(home, kClick, [this] { lobby().stopAllAndLoadLobby(); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/reusables/ButtonClass.h"
 #include "game/specialized/lobby/InputHold.h"
 #include "game/specialized/lobby/LobbyPart.h"
 
@@ -23,6 +24,9 @@ private:
     void pressShopButton();
     void pressStrip();
     void pressCoinCounter();
+
+    std::optional<ButtonClass> _shopButton;
+    std::optional<ButtonClass> _gamesButton;
 };
 
 }  // namespace zest

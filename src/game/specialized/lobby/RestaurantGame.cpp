@@ -77,12 +77,8 @@ void RestaurantGame::grantExperience(int points, Action then) {
 void RestaurantGame::startRun() {
     saved().writePriceTables();
     _tutorial.resumeOrAbandon();
-    if (_tutorial.isRunning()) {
-        saved().nrOpen.set(1);
-    } else {
-        saved().nrOpen.add(1);
-        _controls.wireHomeButton();
-    }
+    saved().nrOpen.set(_tutorial.isRunning() ? 1 : saved().nrOpen.get() + 1);
+    _controls.wireHomeButton();
     _arrivals.startRun();
     _cityHint.schedule();
 }

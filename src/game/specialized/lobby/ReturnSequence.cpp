@@ -1,12 +1,14 @@
 #include "game/specialized/lobby/ReturnSequence.h"
 
 #include "game/reusables/animXPClass.h"
+#include "game/reusables/rateApp/rateAppClass.h"
 #include "game/specialized/lobby/RestaurantGame.h"
 
 namespace zest {
 namespace {
 
 constexpr int kVisitsPerAdvert = 2;
+constexpr int kRatingVisit = 3;
 
 }  // namespace
 
@@ -14,8 +16,10 @@ void ReturnSequence::run() {
     const int visit = ++vars()._nrCliente;
     if (lobby().tutorial().isRunning()) return lobby().tutorial().advance();
 
-    if (visit % kVisitsPerAdvert == 0 && saved().ads.get())
+    if (visit % kVisitsPerAdvert == 0 && saved().ads.get()) {
         return _advertWait.loadInterAds([this] { handOver(); });
+    }
+    if (visit == kRatingVisit && saved().rateGame.get()) vars().rateAppVar->showRatingDialog();
     handOver();
 }
 

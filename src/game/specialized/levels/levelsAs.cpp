@@ -1,6 +1,8 @@
 #include "game/specialized/levels/levelsAs.h"
 
+#include "game/specialized/levels/coffee/levelCoffeeAs.h"
 #include "game/specialized/levels/food/levelFoodAs.h"
+#include "game/specialized/levels/lemonade/levelLemonadeAs.h"
 #include "game/specialized/levels/seafood/levelSeafoodAs.h"
 
 namespace zest {
@@ -10,6 +12,8 @@ levelStationAs& addLevel(Component& module, Station station) {
     VarClass& vars = module.vars();
     switch (station) {
         case Station::Food: return module.add<levelFoodAs>(vars);
+        case Station::Coffee: return module.add<levelCoffeeAs>(vars);
+        case Station::Lemonade: return module.add<levelLemonadeAs>(vars);
         case Station::Seafood: return module.add<levelSeafoodAs>(vars);
         default: throw std::logic_error("no level for station " + std::string(keyOf(station)));
     }

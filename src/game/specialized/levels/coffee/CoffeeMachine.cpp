@@ -1,0 +1,76 @@
+#include "game/specialized/levels/coffee/CoffeeMachine.h"
+
+#include "game/rules/orders/CoffeeOrder.h"
+
+namespace zest {
+namespace {
+
+constexpr Duration kBrewTime = 3s;
+constexpr int kBrewingFrame = 2;
+// Where the mask over the coffee stands.
+constexpr double kEmptyY = 28;
+constexpr double kFullY = 8;
+
+}  // namespace
+
+using namespace coffee;
+
+CoffeeMachine::CoffeeMachine(levelStationAs& level)
+    : _level(level), _motor(level), _cup(level.scene()["mcCafea"]) {
+    level.wire(
+        _motor.button(), [this] { startDozator(); }, [this] { return loaded() && !_cup.coffee().visible(); });
+}
+
+DropRule CoffeeMachine::dropRule(ItemCode code) {
+    const Condition idle = [this] { return !_motor.running(); };
+    if (kCups.contains(code)) {
+        return {cup(), [this, code] { _level.replaceIf(_cup.taken(), [this, code] { putCup(code); }); },
+                idle};
+    }
+    return {_motor.body(),
+            [this, code] { _level.replaceIf(_kind.has_value(), [this, code] { loadKind(code); }); }, idle};
+}
+
+TutorialSteps CoffeeMachine::tutorialSteps(ItemCode cup, ItemCode kind) const {
+    return {TutorialStep::drag(_level.shelf()[cup], _cup.clip()),
+            TutorialStep::drag(_level.shelf()[kind], _motor.body()).sideways(),
+            TutorialStep::press(_motor.button()), TutorialStep::waitFor([this] { return brewed(); })};
+}
+
+void CoffeeMachine::moveCupTo(CoffeeDish& place) {
+    place.takeFrom(_cup);
+    _motor.lightButton(false);
+}
+
+void CoffeeMachine::resetCafea() {
+    _level.shelf().setAway(_cup.vessel(), false);
+    _cup.clear();
+    _motor.lightButton(false);
+}
+
+void CoffeeMachine::putCup(ItemCode code) {
+    if (_cup.taken()) _level.shelf().setAway(kCups, false);
+    _level.shelf().setAway(code, true);
+    _cup.begin(code);
+    _motor.lightButton(loaded());
+}
+
+void CoffeeMachine::loadKind(ItemCode code) {
+    _level.shelf().setAway(kKinds, false);
+    _level.shelf().setAway(code, true);
+    _kind = code;
+    _motor.body()["mcHopper"].showFrame(kKinds.numberOf(code) + 1);
+    if (brewed()) _cup.add(code);
+    _motor.lightButton(loaded());
+}
+
+void CoffeeMachine::startDozator() {
+    _motor.run(kBrewingFrame);
+    _motor.lightButton(!_level.inTutorial());
+    _cup.add(*_kind);
+    Clip& mask = _cup.coffee()["mc.mcMask"];
+    mask.setY(kEmptyY);
+    _motor.tween(mask, {.y = kFullY}, kBrewTime, {.onEnd = [this] { _motor.halt(); }});
+}
+
+}  // namespace zest

@@ -1,0 +1,26 @@
+#include "game/specialized/levels/machines/Motor.h"
+
+namespace zest {
+
+Motor::Motor(levelStationAs& level)
+    : Owner(&level),
+      _mcDozator(level.scene()["mcDozator"]),
+      _mcRotate(level.scene()["mcRotate"]),
+      _btStart(level.scene()["btStart"]) {
+    lightButton(false);
+}
+
+void Motor::run(Frame look) {
+    _mcDozator.showFrame(look);
+    _mcDozator.raise();
+    _mcRotate.play();
+    _noise = playSound("dozator");
+}
+
+void Motor::halt() {
+    _mcDozator.showFrame(1);
+    _mcRotate.showFrame(1);
+    _noise.cancel();
+}
+
+}  // namespace zest

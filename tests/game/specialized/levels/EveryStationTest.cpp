@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "support/StationTest.h"
 
 namespace zest {
@@ -38,6 +40,8 @@ TEST_P(EveryStation, EveryOrderCanBeMadeForFullPay) {
 
         expectPerfect(vars(), GetParam().fullPay);
         player.quit();
+        // What this round has unlocked must be locked again for the next.
+        for (const auto& file : std::filesystem::directory_iterator(folder.path())) remove_all(file);
     }
 }
 

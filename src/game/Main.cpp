@@ -39,7 +39,7 @@ void Main::loadTitle() {
 
 void Main::loadMoreGames() {
     loadModule("moregames", {}, [this] {
-        // It fills its tiles, but no screen leads to it yet.
+        // It fills its tiles, but no screen of the game leads to it.
         vars._moreGames = add<moregamesVornAs>(vars);
         vars._moreGames->setVisible(false);
         vars._moreGames->setDepth(0);

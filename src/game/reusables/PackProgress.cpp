@@ -1,5 +1,7 @@
 #include "game/reusables/PackProgress.h"
 
+#include "engine/display/Clip.h"
+
 namespace zest {
 namespace {
 
@@ -14,6 +16,11 @@ void payOut(VarClass& vars, const VideoPack& pack) {
 }
 
 }  // namespace
+
+void showPackReward(Clip& card, const VideoPack& pack) {
+    card["txtPackCoins"].setText(pack.coins);
+    card["txtPackXP"].setText(std::to_string(pack.xp) + " XP");
+}
 
 std::string packProgress(const SavedGame& saved, const VideoPack& pack) {
     return std::to_string(saved._arrVideoPackOwned.get(pack.index)) + "/" + std::to_string(pack.videos) +

@@ -7,6 +7,9 @@
 
 namespace zest {
 
+/// Writes what the pack pays on a card that offers it.
+void showPackReward(Clip& card, const VideoPack& pack);
+
 /// Such as "3/10 VIDEOS : WATCH VIDEO".
 std::string packProgress(const SavedGame& saved, const VideoPack& pack);
 

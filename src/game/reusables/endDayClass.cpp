@@ -64,6 +64,7 @@ void endDayClass::showVerdict(bool timedOut) {
 
 void endDayClass::showPacks() {
     for (int offer = 0; offer < std::ssize(kConsolationPacks); ++offer) {
+        showPackReward(_popup.child("btGet", offer + 1), kConsolationPacks[offer]);
         _popup.child("txtPret", offer + 1).setText(packProgress(saved(), kConsolationPacks[offer]));
     }
 }

@@ -32,6 +32,11 @@ bool drawStation(const SavedGame& saved, Station station, Clip& card) {
     return open;
 }
 
+void drawPack(const SavedGame& saved, const VideoPack& pack, Clip& card) {
+    showPackReward(card, pack);
+    card["txtPret"].setText(packProgress(saved, pack));
+}
+
 }  // namespace
 
 std::string listName(const ShopPage& page) {
@@ -63,7 +68,7 @@ PriceMarker priceOf(const SavedGame& saved, const ShopPage& page, int entry) {
 bool drawEntry(VarClass& vars, const ShopPage& page, int entry, Clip& card) {
     if (page.subList) return drawGoods(vars, page, entry, card);
     if (page.category == ShopCategory::Stations) return drawStation(vars.saved(), kStations.at(entry), card);
-    if (page == kBankPage) card["txtPret"].setText(packProgress(vars.saved(), kBankPacks.at(entry)));
+    if (page == kBankPage) drawPack(vars.saved(), kBankPacks.at(entry), card);
     return true;
 }
 

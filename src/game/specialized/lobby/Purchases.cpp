@@ -24,7 +24,8 @@ void Purchases::dismiss() {
 }
 
 void Purchases::open(const ShopPage& page) {
-    if (bb || ShopMc{lobby()}.isOpen()) return;  // a level may have opened the bank
+    const bool levelHasItOpen = lobby().levelHost().isVisiting() && ShopMc{lobby()}.isOpen();
+    if (bb || levelHasItOpen) return;
     _removal.dismiss();
     showShopButton(false);
 

@@ -172,6 +172,13 @@ TEST_F(Shopping, HomeRejectsAPendingChoice) {
     shop({"bt_close"});
 }
 
+TEST_F(Shopping, ItOpensAgainWhileItIsStillSlidingAway) {
+    startRich();
+    shop({"bt_close"});
+    player.tap("mcPunctaj");
+    player.until("cat_banca");
+}
+
 TEST_F(Shopping, ALongPressChoosesNothingAndTooHighAPriceLeadsToTheBank) {
     startWith([](SavedGame& save) { save.punctaj.set(29); });
     shop({"cat_dec.bt_0"});

@@ -18,8 +18,12 @@ protected:
     using Response = httplib::Response;
 
     RealHttp() {
-        _server.Get("/hello", [](const Request&, Response& reply) { reply.set_content("hello", "text/plain"); });
-        _server.Get("/to", [](const Request& request, Response& reply) { reply.set_redirect(request.get_param_value("url")); });
+        setenv("no_proxy", "127.0.0.1", 1);
+        _server.Get("/hello",
+                    [](const Request&, Response& reply) { reply.set_content("hello", "text/plain"); });
+        _server.Get("/to", [](const Request& request, Response& reply) {
+            reply.set_redirect(request.get_param_value("url"));
+        });
         _server.Get("/loop", [](const Request&, Response& reply) { reply.set_redirect("/loop"); });
         _server.Get("/silent", [this](const Request&, Response&) { _ended.wait(); });
         _server.Post("/echo", [](const Request& request, Response& reply) {

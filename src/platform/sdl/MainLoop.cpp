@@ -23,7 +23,9 @@ Duration now() {
 
 /// Handles the events that are waiting, and those that come before `moment`.
 void handleEventsUntil(Duration moment, Input& input) {
-    const auto millisecondsLeft = [moment] { return static_cast<int>(std::ceil(std::max((moment - now()) / 1ms, 0.0))); };
+    const auto millisecondsLeft = [moment] {
+        return static_cast<int>(std::ceil(std::max((moment - now()) / 1ms, 0.0)));
+    };
     SDL_Event event;
     while (SDL_WaitEventTimeout(&event, millisecondsLeft()) != 0) input.handle(event);
 }
@@ -36,7 +38,7 @@ void play(Runtime& runtime, Window& window) {
         runtime.setTilt(window.tilt(runtime.pointer()));
         for (int steps = pacer.stepsAt(now()); steps > 0 && !runtime.ending(); --steps) runtime.step();
         window.setHandCursor(runtime.pointer().hoveredButton() != nullptr);
-        window.show(drawList(runtime.stage()));
+        window.show(runtime.stage());
     }
 }
 

@@ -54,9 +54,10 @@ void Window::openLink(const std::string& url) {
     if (!onTheWeb || SDL_OpenURL(url.c_str()) != 0) logLine("cannot open " + url);
 }
 
-void Window::show(DrawList list) {
-    constexpr Uint32 kUnseen = SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
-    if ((SDL_GetWindowFlags(_window.get()) & kUnseen) != 0 || list == _shown) return;
+void Window::show(const Clip& stage) {
+    if ((SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) return;
+    DrawList list = drawList(stage);
+    if (list == _shown) return;
     _painter->setQuality(_quality);
     _painter->paint(list);
     SDL_RenderPresent(_renderer.get());

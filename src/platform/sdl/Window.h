@@ -23,8 +23,8 @@ public:
     /// Opens web addresses only, since links can come from a server.
     void openLink(const std::string& url) override;
 
-    /// Draws nothing while the window is minimised, or if it shows this list already.
-    void show(DrawList list);
+    /// Draws nothing while the window is minimised, or if it shows the stage as it is already.
+    void show(const Clip& stage);
     /// What the window showed is lost, and must be drawn again.
     void invalidate() { _shown.reset(); }
     /// So are all textures.

@@ -68,7 +68,8 @@ TEST_F(Clock, ASoundEndsByItsKnownLength) {
 
 TEST_F(Clock, ARequestIsAnsweredOnceWithItsBodyOrWithNone) {
     Clip& root = start();
-    for (const auto& reply : std::vector<std::optional<HttpReply>>{{{true, "body"}}, {{false, "error page"}}, {}}) {
+    for (const auto& reply :
+         std::vector<std::optional<HttpReply>>{{{true, "body"}}, {{false, "error page"}}, {}}) {
         machine.reply = reply;
         root.request({.timeLimit = 1s}, [this](const auto& body) { heard.push_back(body.value_or("none")); });
         step(2 * kStepsPerSecond);

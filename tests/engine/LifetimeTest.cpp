@@ -20,7 +20,9 @@ TEST_F(Lifetime, AnyHandlerCanRemoveItsWholeModuleWithEverythingPending) {
         },
         [](Clip& level, Action end) { level["button"].after(0s, end); },
         [](Clip& level, Action end) { level.tween(level, {.y = 1}, 0s, {.onEnd = end}); },
-        [this](Clip& level, Action end) { level.tween(level, {.y = 1}, 0s, {.onUpdate = end, .onEnd = note("end")}); },
+        [this](Clip& level, Action end) {
+            level.tween(level, {.y = 1}, 0s, {.onUpdate = end, .onEnd = note("end")});
+        },
         [](Clip& level, Action end) { level.request({.timeLimit = 0s}, [end](const auto&) { end(); }); },
     };
     for (const auto& trigger : triggers) {
@@ -113,7 +115,8 @@ TEST_F(Modules, ProgressIsTheShareOfBytesRead) {
     Clip& root = start();
     folder.write("lobby.pack", writePack({.files = {{"large", std::string(10 << 20, 'x')}}}));
     std::vector<double> shares;
-    root.loadModule("lobby", [&](double share) { shares.push_back(share); }, note("loaded"));
+    root.loadModule(
+        "lobby", [&](double share) { shares.push_back(share); }, note("loaded"));
     step(kStepsPerSecond);
     ASSERT_GT(shares.size(), 1U);
     EXPECT_TRUE(std::ranges::is_sorted(shares));

@@ -22,9 +22,9 @@ clip root
     masked = area 30,0,10,10
   turned = area 0,0,40,2 at 60,0 rotate 90
 )");
-    const std::pair<Point, const char*> cases[] = {{{5, 5}, "clear"},   {{15, 5}, "floor"}, {{25, 5}, "floor"},
-                                                   {{32, 5}, "masked"}, {{38, 5}, "floor"}, {{59, 30}, "turned"},
-                                                   {{80, 1}, "floor"}};
+    const std::pair<Point, const char*> cases[] = {
+        {{5, 5}, "clear"},  {{15, 5}, "floor"},   {{25, 5}, "floor"}, {{32, 5}, "masked"},
+        {{38, 5}, "floor"}, {{59, 30}, "turned"}, {{80, 1}, "floor"}};
     for (const auto& [point, name] : cases) EXPECT_EQ(pointer().targetAt(point).name(), name) << point.x;
 }
 
@@ -39,7 +39,8 @@ TEST_F(Pointing, AClickNeedsTheSameTargetAndAnyOtherReleaseIsOutside) {
 
 TEST_F(Pointing, EventsBubbleAndCarryTheDevicesOwnTime) {
     Clip& root = start(kTwoButtons);
-    root.on(runtime().stage(), kPress, [this](Event& event) { heard.push_back(std::to_string(event.time / 1ms)); });
+    root.on(runtime().stage(), kPress,
+            [this](Event& event) { heard.push_back(std::to_string(event.time / 1ms)); });
     listen(root["left"], {kOver, kPress, kOut});
     pointer().press({5, 5}, 250ms);
     pointer().move({150, 5}, 260ms);
@@ -59,7 +60,8 @@ TEST_F(Pointing, ADraggedClipKeepsItsGripAndItsLimits) {
 }
 
 TEST_F(Pointing, AScrollPaneFollowsDragsAndTheWheelWithinItsContent) {
-    Clip& root = start("clip root\n  pane = scroll 0,0,100,50\nclip row\n  area 0,0,400,50\n  last = area 390,0,10,50");
+    Clip& root = start(
+        "clip root\n  pane = scroll 0,0,100,50\nclip row\n  area 0,0,400,50\n  last = area 390,0,10,50");
     ScrollPane& pane = ScrollPane::of(root["pane"]);
     const Clip& row = pane.setSource("row");
 

@@ -94,7 +94,8 @@ clip root
 }
 
 TEST_F(Timeline, TheDrawListChangesOnlyWithWhatIsSeen) {
-    Clip& root = start("clip root\n  seen = rect 0,0,9,9 color #f00\n  unseen = rect 0,0,9,9 color #00f hidden");
+    Clip& root =
+        start("clip root\n  seen = rect 0,0,9,9 color #f00\n  unseen = rect 0,0,9,9 color #00f hidden");
     const DrawList before = drawList(runtime().stage());
     root["unseen"].setX(3);
     step();

@@ -64,8 +64,9 @@ TEST_F(StoresOnDisk, EachDamagedFileIsSetAsideAndTheLastGoodCopyIsUsed) {
     save(1);
     save(2);
     int count = 0;
-    for (const std::string& damage : {std::string("{\"coins\": 3"), std::string("[3]"), std::string(),
-                                      "{\"coins\":" + std::string(99'999, '[') + std::string(99'999, ']') + "}"}) {
+    for (const std::string& damage :
+         {std::string("{\"coins\": 3"), std::string("[3]"), std::string(),
+          "{\"coins\":" + std::string(99'999, '[') + std::string(99'999, ']') + "}"}) {
         folder.write("game.json", damage);
         EXPECT_EQ(load(), 1);
         const std::string aside = "game.json.damaged-" + std::to_string(++count);
@@ -121,15 +122,24 @@ TEST_F(StoresOnDisk, AStoreInAnUnwritableFolderWorksInMemoryAndIsSavedOnceItCanB
 }
 
 TEST_F(StoresOnDisk, AnyNameGetsAFileOfItsOwnInsideTheFolder) {
-    const std::vector<std::string> names{"../out", folder / "out", "..", "", "a/b", "a%2Fb", std::string("a\0b", 3), "a",
-                                         std::string(999, 'x') + "1", std::string(999, 'x') + "2"};
+    const std::vector<std::string> names{"../out",
+                                         folder / "out",
+                                         "..",
+                                         "",
+                                         "a/b",
+                                         "a%2Fb",
+                                         std::string("a\0b", 3),
+                                         "a",
+                                         std::string(999, 'x') + "1",
+                                         std::string(999, 'x') + "2"};
     FileStores stores(folder / "data");
     for (const std::string& name : names) stores.open(name).data()["name"] = name;
     stores.flushAll();
 
     EXPECT_THAT(folder.list(), ElementsAre("data"));
     EXPECT_EQ(folder.list("data").size(), names.size());
-    for (const std::string& name : names) EXPECT_EQ(FileStores(folder / "data").open(name).data()["name"], name);
+    for (const std::string& name : names)
+        EXPECT_EQ(FileStores(folder / "data").open(name).data()["name"], name);
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ public:
         std::map<std::string, Pack> packs;
         for (const std::string module : kModules) {
             Pack& pack = packs[module] = baked(compileFolder(module));
-            for (const Line& line : unrolled(_catalogue.attachments(module), _catalogue.constants(), _problems)) {
+            for (const Line& line :
+                 unrolled(_catalogue.attachments(module), _catalogue.constants(), _problems)) {
                 _problems.attempt(line.where, [&] { attach(Words(line.text), pack); });
             }
         }
@@ -48,7 +49,8 @@ private:
     PackBuilder compileFolder(const std::string& folder) {
         PackBuilder builder(_catalogue, _gallery, _problems);
         for (const auto& [name, definition] : _catalogue.clips()) {
-            if (definition.folder == folder && definition.parameters.empty()) builder.exportAs(builder.use(name), name);
+            if (definition.folder == folder && definition.parameters.empty())
+                builder.exportAs(builder.use(name), name);
         }
         return builder;
     }
@@ -80,7 +82,8 @@ private:
         Recipe recipe = _gallery.picture(words.word("SHEET/ID"));
         while (takePictureOption(words, recipe)) continue;
         const Picture picture = bake({recipe}, _cache, _problems).front();
-        return picture.packed.empty() ? "" : encodePng(decompress(picture.packed, picture.width, picture.height));
+        return picture.packed.empty() ? ""
+                                      : encodePng(decompress(picture.packed, picture.width, picture.height));
     }
 
     std::filesystem::path _assets;
@@ -105,10 +108,11 @@ Pack packParts(const Folders& folders, const std::vector<std::string>& parts) {
 
 Pack packSheet(const Folders& folders, const std::string& sheet) {
     Packer packer(folders);
-    return packer.named(packer.gallery().sheet(sheet).pictures(), [&](PackBuilder& builder, const std::string& id) {
-        const part::Picture picture{builder.add(builder.gallery().picture(sheet + "/" + id))};
-        return builder.add(ClipData{.name = id, .children = {{.part = picture}}});
-    });
+    return packer.named(
+        packer.gallery().sheet(sheet).pictures(), [&](PackBuilder& builder, const std::string& id) {
+            const part::Picture picture{builder.add(builder.gallery().picture(sheet + "/" + id))};
+            return builder.add(ClipData{.name = id, .children = {{.part = picture}}});
+        });
 }
 
 }  // namespace zest::pack

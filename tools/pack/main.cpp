@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
         auto packs = zest::pack::packModules({.assets = argv[1], .cache = argv[3]});
         packs.at("launcher").files.push_back({"font", zest::pack::readAsset(argv[2])});
         for (const auto& [module, pack] : packs) {
-            zest::pack::replaceIfChanged(std::filesystem::path(argv[4]) / (module + ".pack"), zest::writePack(pack));
+            zest::pack::replaceIfChanged(std::filesystem::path(argv[4]) / (module + ".pack"),
+                                         zest::writePack(pack));
         }
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';

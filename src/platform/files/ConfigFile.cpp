@@ -10,11 +10,17 @@ namespace zest {
 Settings readConfigFile(const std::string& path) {
     constexpr std::size_t kLargest = 1 << 20;
     static const std::map<std::string, std::string Settings::*> kFields{
-        {"makerServer", &Settings::makerServer},     {"saveServer", &Settings::saveServer},
-        {"probeAddress", &Settings::probeAddress},   {"storeHost", &Settings::storeHost},
-        {"storeId", &Settings::storeId},             {"advertKey", &Settings::advertKey},
-        {"facebookAppId", &Settings::facebookAppId}, {"trackingId", &Settings::trackingId}};
-    const auto fault = [&path](const std::string& what) { return std::runtime_error("the config file " + path + " " + what); };
+        {"makerServer", &Settings::makerServer},
+        {"saveServer", &Settings::saveServer},
+        {"probeAddress", &Settings::probeAddress},
+        {"storeHost", &Settings::storeHost},
+        {"storeId", &Settings::storeId},
+        {"advertKey", &Settings::advertKey},
+        {"facebookAppId", &Settings::facebookAppId},
+        {"trackingId", &Settings::trackingId}};
+    const auto fault = [&path](const std::string& what) {
+        return std::runtime_error("the config file " + path + " " + what);
+    };
 
     const auto text = readFile(path, kLargest);
     if (!text) throw fault("cannot be read");

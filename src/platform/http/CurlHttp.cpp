@@ -9,7 +9,6 @@
 namespace zest {
 namespace {
 
-
 /// One transfer on a multi handle of its own: the game's few requests share nothing.
 class CurlExchange final : public HttpExchange {
 public:

@@ -12,7 +12,8 @@ Duration timeOf(const auto& event) {
 void Input::handle(const SDL_Event& event) {
     Pointer& pointer = _runtime.pointer();
     switch (event.type) {
-        case SDL_MOUSEMOTION: return pointer.move(_window.toStage(event.motion.x, event.motion.y), timeOf(event.motion));
+        case SDL_MOUSEMOTION:
+            return pointer.move(_window.toStage(event.motion.x, event.motion.y), timeOf(event.motion));
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return handleButton(event.button);
         case SDL_MOUSEWHEEL: return pointer.turnWheel(event.wheel.preciseY - event.wheel.preciseX);

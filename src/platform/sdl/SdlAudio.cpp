@@ -77,7 +77,9 @@ public:
 
 private:
     void applyVolumes() const {
-        const auto level = [](double volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); };
+        const auto level = [](double volume) {
+            return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+        };
         Mix_Volume(-1, level(_masterVolume * _effectsVolume));
         Mix_VolumeMusic(level(_masterVolume));
     }

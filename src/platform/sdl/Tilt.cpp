@@ -31,7 +31,8 @@ double Tilt::read(const Pointer& pointer, SDL_Window* window) const {
     // The sensor's axes are those of the device held upright.
     std::array<float, 2> pull{};
     SDL_SensorGetData(_sensor.get(), pull.data(), pull.size());
-    const bool flipped = SDL_GetDisplayOrientation(SDL_GetWindowDisplayIndex(window)) == SDL_ORIENTATION_LANDSCAPE_FLIPPED;
+    const bool flipped =
+        SDL_GetDisplayOrientation(SDL_GetWindowDisplayIndex(window)) == SDL_ORIENTATION_LANDSCAPE_FLIPPED;
     return (flipped ? pull[1] : -pull[1]) / SDL_STANDARD_GRAVITY;
 }
 

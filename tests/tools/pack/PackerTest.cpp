@@ -58,7 +58,8 @@ protected:
 std::vector<std::string> layout(const ClipData& clip) {
     std::vector<std::string> lines;
     for (const Placement& child : clip.children) {
-        lines.push_back(child.name + " " + std::to_string(child.firstFrame) + ".." + std::to_string(child.lastFrame));
+        lines.push_back(child.name + " " + std::to_string(child.firstFrame) + ".." +
+                        std::to_string(child.lastFrame));
     }
     return lines;
 }
@@ -93,10 +94,11 @@ TEST_F(Packing, EachMistakeIsReportedWithItsFileAndLine) {
 TEST_F(Packing, OneRunReportsEveryMistakeAndHowItWasReached) {
     sheet("broken", "<g id='cup'>\n<path fill='url(#glaze)'/></g>");
     folder.write("clips/shared/parts.clip", "clip icon(id)\n  pic broken/{id}\nclip unused\n  use missing");
-    EXPECT_THAT(report("clip a\n  use icon(cup)"),
-                AllOf(HasSubstr("parts.clip:2: error: "), HasSubstr("broken.svg:3: '#glaze' points to nothing"),
-                      HasSubstr("used from " + folder / "clips/title/a.clip:2"),
-                      HasSubstr("parts.clip:4: error: there is no clip 'missing'")));
+    EXPECT_THAT(
+        report("clip a\n  use icon(cup)"),
+        AllOf(HasSubstr("parts.clip:2: error: "), HasSubstr("broken.svg:3: '#glaze' points to nothing"),
+              HasSubstr("used from " + folder / "clips/title/a.clip:2"),
+              HasSubstr("parts.clip:4: error: there is no clip 'missing'")));
 }
 
 TEST_F(Packing, BracesAreReplacedByTheirValues) {
@@ -108,8 +110,10 @@ TEST_F(Packing, BracesAreReplacedByTheirValues) {
         {"{{colour}} # {twice}", "#0f0 # 8"},
     };
     for (const auto& [words, filled] : cases) {
-        const ClipData clip = compiled("let twice = {zed * 2}\nlet zed = 4\nlet green = #0f0  # a comment\n"
-                                       "clip a\n  let colour = green\n  text \"" + std::string(words) + "\"");
+        const ClipData clip = compiled(
+            "let twice = {zed * 2}\nlet zed = 4\nlet green = #0f0  # a comment\n"
+            "clip a\n  let colour = green\n  text \"" +
+            std::string(words) + "\"");
         EXPECT_EQ(std::get<part::Text>(clip.children.at(0).part).words, filled);
     }
 }
@@ -130,7 +134,8 @@ clip a
       late{n} = area 0,0,1,1
 )");
     EXPECT_EQ(clip.frames, 9);
-    EXPECT_THAT(layout(clip), ElementsAre("always 1..9", "one_0 2..2", "three_2 4..4", "late6 6..9", "late7 7..9"));
+    EXPECT_THAT(layout(clip),
+                ElementsAre("always 1..9", "one_0 2..2", "three_2 4..4", "late6 6..9", "late7 7..9"));
 }
 
 TEST_F(Packing, TemplatesAreCompiledOncePerArgumentsAndBareUsesAreSpliced) {
@@ -158,14 +163,16 @@ TEST_F(Packing, PicturesAreTrimmedWithAClearMarginOfTheirOwnColour) {
 }
 
 TEST_F(Packing, ABlurIsNotCutOffAtTheShapesEdge) {
-    sheet("glow", "<filter id='soft' x='-5' y='-5' width='11' height='11'><feGaussianBlur stdDeviation='6'/></filter>"
-                  "<circle id='sun' r='10' filter='url(#soft)'/>");
+    sheet("glow",
+          "<filter id='soft' x='-5' y='-5' width='11' height='11'><feGaussianBlur stdDeviation='6'/></filter>"
+          "<circle id='sun' r='10' filter='url(#soft)'/>");
     EXPECT_GT(titlePack("clip a\n  pic glow/sun").pictures.at(0).rect.width, 40);
 }
 
 TEST_F(Packing, ABoxedPictureIsExactAndIsBakedForItsLargestScale) {
     sheet("floor", "<rect id='tile' data-box='0 0 4 2' x='-9' width='99' height='99' fill='currentColor'/>");
-    const Picture picture = titlePack("clip a\n  pic floor/tile color #00f\n    key 2 scale -3").pictures.at(0);
+    const Picture picture =
+        titlePack("clip a\n  pic floor/tile color #00f\n    key 2 scale -3").pictures.at(0);
     EXPECT_EQ(picture.rect, (Rect{0, 0, 4, 2}));
     EXPECT_EQ(picture.width, 24);
     EXPECT_EQ(pixel(picture, 0, 0), 0xff0000ffU);
@@ -174,8 +181,9 @@ TEST_F(Packing, ABoxedPictureIsExactAndIsBakedForItsLargestScale) {
 
 TEST_F(Packing, SheetsKeepTheirOwnIdsAndClassesWhenTheyMeet) {
     sheet("left", "<style>.paint { fill:#0f0 }</style><rect id='half' class='paint' width='2' height='2'/>");
-    sheet("sub/right", "<style>.paint { fill:#00f }</style><rect id='half' class='paint' x='2' width='2' height='2'/>"
-                       "<g id='both'><use href='../left.svg#half'/><use href='#half'/></g>");
+    sheet("sub/right",
+          "<style>.paint { fill:#00f }</style><rect id='half' class='paint' x='2' width='2' height='2'/>"
+          "<g id='both'><use href='../left.svg#half'/><use href='#half'/></g>");
     const Picture picture = titlePack("clip a\n  pic sub/right/both").pictures.at(0);
     EXPECT_EQ(pixel(picture, 2, 2), 0xff00ff00U);
     EXPECT_EQ(pixel(picture, 7, 2), 0xff0000ffU);
@@ -183,18 +191,22 @@ TEST_F(Packing, SheetsKeepTheirOwnIdsAndClassesWhenTheyMeet) {
 
 TEST_F(Packing, AnEditBakesOnlyThePicturesThatUseWhatChanged) {
     const auto bakeWithRadius = [this](const std::string& radius) {
-        sheet("fruit", "<circle id='pip' r='" + radius + "'/><use id='apple' href='#pip'/><circle id='pea' r='2'/>");
+        sheet("fruit",
+              "<circle id='pip' r='" + radius + "'/><use id='apple' href='#pip'/><circle id='pea' r='2'/>");
         titlePack("clip a\n  pic fruit/apple\n  pic fruit/pea\n  pic fruit/pea at 5,5");
     };
     bakeWithRadius("3");
     const std::vector<std::string> first = folder.list("cache");
     ASSERT_EQ(first.size(), 2U);
-    const std::filesystem::file_time_type longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
-    for (const std::string& name : first) std::filesystem::last_write_time(folder / ("cache/" + name), longAgo);
+    const std::filesystem::file_time_type longAgo =
+        std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const std::string& name : first)
+        std::filesystem::last_write_time(folder / ("cache/" + name), longAgo);
 
     bakeWithRadius("4");
     EXPECT_EQ(folder.list("cache").size(), 3U);
-    for (const std::string& name : first) EXPECT_EQ(std::filesystem::last_write_time(folder / ("cache/" + name)), longAgo);
+    for (const std::string& name : first)
+        EXPECT_EQ(std::filesystem::last_write_time(folder / ("cache/" + name)), longAgo);
 }
 
 TEST_F(Packing, ADamagedCacheIsBakedAgain) {

@@ -33,7 +33,8 @@ Picture bakeOne(const Recipe& recipe, const std::filesystem::path& cache) {
 
 }  // namespace
 
-std::vector<Picture> bake(const std::vector<Recipe>& recipes, const std::filesystem::path& cache, Problems& problems) {
+std::vector<Picture> bake(const std::vector<Recipe>& recipes, const std::filesystem::path& cache,
+                          Problems& problems) {
     std::vector<Picture> pictures(recipes.size());
     std::atomic<std::size_t> next = 0;
     std::mutex reporting;

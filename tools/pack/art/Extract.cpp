@@ -39,7 +39,9 @@ std::string withOwnClasses(const std::string& classes, const Sheet& sheet) {
 
 class Extractor {
 public:
-    explicit Extractor(Gallery& gallery) : _gallery(gallery), _house(gallery.sheet(kHouseStyle)) { addStyles(_house); }
+    explicit Extractor(Gallery& gallery) : _gallery(gallery), _house(gallery.sheet(kHouseStyle)) {
+        addStyles(_house);
+    }
 
     std::string run(const Sheet& sheet, pugi::xml_node element) {
         const std::string id = include(sheet, element);

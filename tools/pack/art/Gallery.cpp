@@ -36,7 +36,8 @@ Recipe Gallery::picture(const std::string& name) {
     const Sheet& home = sheet(name.substr(0, slash));
     const pugi::xml_node element = home.element(name.substr(slash + 1));
     if (!element) throw Mistake("there is no picture " + cited(name));
-    return _pictures[name] = {home.where(element).text(), extract(*this, home, element), declaredBox(home, element)};
+    return _pictures[name] = {home.where(element).text(), extract(*this, home, element),
+                              declaredBox(home, element)};
 }
 
 Recipe Gallery::inlined(const std::string& elements) {

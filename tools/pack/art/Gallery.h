@@ -9,7 +9,8 @@
 
 namespace zest::pack {
 
-/// The art folder. It reads a sheet when that is first needed, and throws a `Mistake` for whatever is missing.
+/// The art folder. It reads a sheet when that is first needed, and throws a `Mistake` for whatever is
+/// missing.
 class Gallery {
 public:
     explicit Gallery(std::filesystem::path root) : _root(std::move(root)) {}

@@ -28,19 +28,22 @@ void check(GError* error) {
 
 Surface surfaceOver(Bitmap& bitmap) {
     return Surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
-                                                       CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height, bitmap.width * 4));
+                                                       CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height,
+                                                       bitmap.width * 4));
 }
 
 /// A document that stretches `view` over whatever it is drawn on.
 Svg parse(const Recipe& recipe, const Rect& view) {
     std::ostringstream text;
     text.precision(10);
-    text << "<svg xmlns='http://www.w3.org/2000/svg' preserveAspectRatio='none' viewBox='" << view.x << ' ' << view.y << ' '
-         << view.width << ' ' << view.height << "'><g id='picture' color='rgb(" << +recipe.colour.red << ','
-         << +recipe.colour.green << ',' << +recipe.colour.blue << ")'>" << recipe.svg << "</g></svg>";
+    text << "<svg xmlns='http://www.w3.org/2000/svg' preserveAspectRatio='none' viewBox='" << view.x << ' '
+         << view.y << ' ' << view.width << ' ' << view.height << "'><g id='picture' color='rgb("
+         << +recipe.colour.red << ',' << +recipe.colour.green << ',' << +recipe.colour.blue << ")'>"
+         << recipe.svg << "</g></svg>";
     const std::string document = text.str();
     GError* error = nullptr;
-    Svg svg(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error));
+    Svg svg(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error));
     check(error);
     return svg;
 }
@@ -86,7 +89,8 @@ Rect scaledBy(const Rect& rect, double factor) {
 }
 
 Rect roundedOut(const Rect& rect) {
-    return Rect::between({std::floor(rect.x), std::floor(rect.y)}, {std::ceil(rect.right()), std::ceil(rect.bottom())});
+    return Rect::between({std::floor(rect.x), std::floor(rect.y)},
+                         {std::ceil(rect.right()), std::ceil(rect.bottom())});
 }
 
 /// Draws with ever more room around the shapes, until the ink and its clear margin fit.

@@ -73,7 +73,8 @@ void Catalogue::enter(Line line, const std::string& folder) {
 
 void Catalogue::enterClip(Line line, const std::string& folder) {
     const Call head = toCall(line.rest());
-    const auto [entry, isNew] = _clips.try_emplace(head.name, Definition{folder, head.arguments, std::move(line)});
+    const auto [entry, isNew] =
+        _clips.try_emplace(head.name, Definition{folder, head.arguments, std::move(line)});
     if (!isNew) definedTwice(head.name, entry->second.line);
 }
 

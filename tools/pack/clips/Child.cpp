@@ -35,26 +35,43 @@ Align toAlign(const std::string& word) {
 }
 
 bool takeTextOption(Words& words, TextStyle& style) {
-    if (words.take("size")) style.size = positive(words);
-    else if (words.take("width")) style.width = positive(words);
-    else if (words.take("lines")) style.lines = positive(words);
-    else if (words.take("align")) style.align = toAlign(words.word("left or right"));
-    else if (words.take("color")) style.colour = words.colour();
-    else if (words.take("plain")) style.outlined = false;
-    else if (words.take("brown")) { style.colour = kBrown; style.outlined = false; }
-    else return false;
+    if (words.take("size"))
+        style.size = positive(words);
+    else if (words.take("width"))
+        style.width = positive(words);
+    else if (words.take("lines"))
+        style.lines = positive(words);
+    else if (words.take("align"))
+        style.align = toAlign(words.word("left or right"));
+    else if (words.take("color"))
+        style.colour = words.colour();
+    else if (words.take("plain"))
+        style.outlined = false;
+    else if (words.take("brown")) {
+        style.colour = kBrown;
+        style.outlined = false;
+    } else
+        return false;
     return true;
 }
 
 bool takeProperty(Words& words, Placement& child) {
-    if (words.take("at")) child.transform.position = words.point();
-    else if (words.take("scale")) child.transform.scale = words.scale();
-    else if (words.take("rotate")) child.transform.rotation = words.number();
-    else if (words.take("alpha")) child.alpha = words.number();
-    else if (words.take("hidden")) child.visible = false;
-    else if (words.take("noinput")) child.takesInput = false;
-    else if (words.take("show")) child.startFrame = toFrame(words.word("a frame"));
-    else return false;
+    if (words.take("at"))
+        child.transform.position = words.point();
+    else if (words.take("scale"))
+        child.transform.scale = words.scale();
+    else if (words.take("rotate"))
+        child.transform.rotation = words.number();
+    else if (words.take("alpha"))
+        child.alpha = words.number();
+    else if (words.take("hidden"))
+        child.visible = false;
+    else if (words.take("noinput"))
+        child.takesInput = false;
+    else if (words.take("show"))
+        child.startFrame = toFrame(words.word("a frame"));
+    else
+        return false;
     return true;
 }
 
@@ -169,9 +186,12 @@ Placement compileChild(const Line& line, PackBuilder& builder) {
 }
 
 bool takePictureOption(Words& words, Recipe& recipe) {
-    if (words.take("color")) recipe.colour = words.colour();
-    else if (words.take("res")) recipe.density *= words.number();
-    else return false;
+    if (words.take("color"))
+        recipe.colour = words.colour();
+    else if (words.take("res"))
+        recipe.density *= words.number();
+    else
+        return false;
     if (recipe.density <= 0) throw Mistake("'res' must be above 0");
     return true;
 }

@@ -87,20 +87,30 @@ private:
     }
 
     bool setting(Words& words) {
-        if (words.take("frames")) reach(toFrame(words.word("a count")));
-        else if (words.take("play")) _clip.plays = true;
-        else if (words.take("button")) _clip.button = true;
-        else if (words.take("box")) _clip.box = words.rect();
-        else return false;
+        if (words.take("frames"))
+            reach(toFrame(words.word("a count")));
+        else if (words.take("play"))
+            _clip.plays = true;
+        else if (words.take("button"))
+            _clip.button = true;
+        else if (words.take("box"))
+            _clip.box = words.rect();
+        else
+            return false;
         return true;
     }
 
     bool cue(Words& words, Span& span) {
-        if (words.take("label")) _clip.cues.push_back({.frame = span.first, .label = unquoted(words.word("a name"))});
-        else if (words.take("dispatch")) _clip.cues.push_back({.frame = span.first, .event = unquoted(words.word("an event"))});
-        else if (words.take("stop")) _clip.cues.push_back({.frame = span.first, .stops = true});
-        else if (span.isSeries && words.take("blank")) nextFrames(span);
-        else return false;
+        if (words.take("label"))
+            _clip.cues.push_back({.frame = span.first, .label = unquoted(words.word("a name"))});
+        else if (words.take("dispatch"))
+            _clip.cues.push_back({.frame = span.first, .event = unquoted(words.word("an event"))});
+        else if (words.take("stop"))
+            _clip.cues.push_back({.frame = span.first, .stops = true});
+        else if (span.isSeries && words.take("blank"))
+            nextFrames(span);
+        else
+            return false;
         return true;
     }
 

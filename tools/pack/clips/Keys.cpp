@@ -41,14 +41,22 @@ void addKey(Words words, std::vector<Track>& tracks) {
         values[y] = value.y;
     };
     while (!words.done()) {
-        if (words.take("at")) setBoth(Property::X, Property::Y, words.point());
-        else if (words.take("scale")) setBoth(Property::ScaleX, Property::ScaleY, words.scale());
-        else if (words.take("x")) values[Property::X] = words.number();
-        else if (words.take("y")) values[Property::Y] = words.number();
-        else if (words.take("rotate")) values[Property::Rotation] = words.number();
-        else if (words.take("alpha")) values[Property::Alpha] = words.number();
-        else if (words.take("ease")) ease = toEase(words.word("an ease"));
-        else words.finish();
+        if (words.take("at"))
+            setBoth(Property::X, Property::Y, words.point());
+        else if (words.take("scale"))
+            setBoth(Property::ScaleX, Property::ScaleY, words.scale());
+        else if (words.take("x"))
+            values[Property::X] = words.number();
+        else if (words.take("y"))
+            values[Property::Y] = words.number();
+        else if (words.take("rotate"))
+            values[Property::Rotation] = words.number();
+        else if (words.take("alpha"))
+            values[Property::Alpha] = words.number();
+        else if (words.take("ease"))
+            ease = toEase(words.word("an ease"));
+        else
+            words.finish();
     }
     if (values.empty()) throw Mistake("the key moves nothing");
     for (const auto& [property, value] : values) insert(tracks, property, {frame, value, ease});

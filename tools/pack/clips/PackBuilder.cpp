@@ -71,7 +71,8 @@ int PackBuilder::add(ClipData clip) {
 }
 
 int PackBuilder::add(Recipe picture) {
-    const auto [entry, isNew] = _pictureNumbers.try_emplace(picture.key(), static_cast<int>(_pictures.size()));
+    const auto [entry, isNew] =
+        _pictureNumbers.try_emplace(picture.key(), static_cast<int>(_pictures.size()));
     if (isNew) _pictures.push_back(std::move(picture));
     return entry->second;
 }

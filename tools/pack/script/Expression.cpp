@@ -70,18 +70,25 @@ private:
 
     Value sum() {
         for (Value left = product();;) {
-            if (take("+")) left = left.number() + product().number();
-            else if (take("-")) left = left.number() - product().number();
-            else return left;
+            if (take("+"))
+                left = left.number() + product().number();
+            else if (take("-"))
+                left = left.number() - product().number();
+            else
+                return left;
         }
     }
 
     Value product() {
         for (Value left = operand();;) {
-            if (take("*")) left = left.number() * operand().number();
-            else if (take("/")) left = left.number() / operand().number();
-            else if (take("%")) left = std::fmod(left.number(), operand().number());
-            else return left;
+            if (take("*"))
+                left = left.number() * operand().number();
+            else if (take("/"))
+                left = left.number() / operand().number();
+            else if (take("%"))
+                left = std::fmod(left.number(), operand().number());
+            else
+                return left;
         }
     }
 

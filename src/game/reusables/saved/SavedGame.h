@@ -15,7 +15,8 @@ public:
     /// What a flower or statue slot holds when it is empty; a design is kept as its index + 2.
     static constexpr int kEmptySlot = 1;
     static constexpr int slotFrame(int design) { return design + 2; }
-    /// What `firstStatie` holds for a station whose own tutorial has been played.
+    /// What `firstStatie` holds for a station before and after its own tutorial has been played.
+    static constexpr int kTutorialDue = 1;
     static constexpr int kTutorialDone = 2;
 
     explicit SavedGame(Store& playerStore) : store(playerStore) {}

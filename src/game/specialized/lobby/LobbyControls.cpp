@@ -14,7 +14,7 @@ void LobbyControls::wire() {
     _gamesButton.emplace(this, lobby()["btGames"],
                          input.guard(Control::BonusButton, [this] { lobby().bonusHost().goGames(); }));
     onPress(Control::TaskStrip, "mcTask", [this] { pressStrip(); });
-    onPress(Control::CoinCounter, "mcPunctaj", [this] { pressCoinCounter(); });
+    onPress(Control::CoinCounter, "mcPunctaj", [this] { lobby().purchases().goShopCoins(); });
     onPress(Control::BonusButton, "btSpin", [this] { lobby().bonusHost().loadSpinWheel(); });
     onPress(Control::BonusButton, "btCrate", [this] { lobby().bonusHost().loadCrates(); });
     onPress(Control::MapSwitch, "btMap", [this] { lobby().changeMap(); });
@@ -66,11 +66,6 @@ void LobbyControls::pressStrip() {
     playEffect(*this, "butoane");
     if (lobby().tutorial().isRunning()) return lobby().tutorial().pointAtShopButton();
     lobby().tasks().loadTaskBar();
-}
-
-void LobbyControls::pressCoinCounter() {
-    lobby().stationPopup().stepAside();
-    lobby().purchases().goShopCoins();
 }
 
 }  // namespace zest

@@ -23,7 +23,6 @@ private:
     void alegeStatieLobby(Station station, const Event& release);
     void pressShopButton();
     void pressStrip();
-    void pressCoinCounter();
 
     std::optional<ButtonClass> _shopButton;
     std::optional<ButtonClass> _gamesButton;

@@ -27,6 +27,7 @@ void Purchases::open(const ShopPage& page) {
     const bool levelHasItOpen = lobby().levelHost().isVisiting() && ShopMc{lobby()}.isOpen();
     if (bb || levelHasItOpen) return;
     _removal.dismiss();
+    lobby().stationPopup().stepAside();
     showShopButton(false);
 
     bb = lobby().add<shopClass>(vars(), lobby(), page);

@@ -14,7 +14,10 @@ constexpr int kRatingVisit = 3;
 
 void ReturnSequence::run() {
     const int visit = ++vars()._nrCliente;
-    if (lobby().tutorial().isRunning()) return lobby().tutorial().advance();
+    if (lobby().tutorial().isRunning()) {
+        forgetEarnings();
+        return lobby().tutorial().advance();
+    }
 
     if (visit % kVisitsPerAdvert == 0 && saved().ads.get()) {
         return _advertWait.loadInterAds([this] { handOver(); });
@@ -25,9 +28,14 @@ void ReturnSequence::run() {
 
 void ReturnSequence::catchUp() {
     if (lobby().tutorial().isRunning()) return;
+    forgetEarnings();
+    handOver();
+}
+
+// They are in the saved game already. Left here unshown, the next bonus game would pay them out again.
+void ReturnSequence::forgetEarnings() {
     vars()._valXP = 0;
     vars()._statieTaskBol = false;
-    handOver();
 }
 
 void ReturnSequence::handOver() {

@@ -17,6 +17,7 @@ public:
     void skipAdvertWait() { _advertWait.closeAds(); }
 
 private:
+    void forgetEarnings();
     void handOver();
 
     AdvertWait _advertWait;

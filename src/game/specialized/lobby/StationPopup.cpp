@@ -99,15 +99,11 @@ void StationPopup::popUpUpgrade() {
     _upgradeButtons.offer(popup["btCancel"], !guided, [this] { closePopUpgrade(); });
 
     const int needed = playerLevelFor(*_station);
-    if (saved().level.get() >= needed)
-        return _upgradeButtons.arm(popup["btYes"], [this] { upgradeStation(); });
+    if (saved().level.get() >= needed) {
+        return _upgradeButtons.arm(popup["btYes"], [this] { lobby().purchases().cumparaStatie(*_station); });
+    }
     popup.showFrame(kLevelTooLowFrame);
     popup["txtLevel"].setText("You need Level " + std::to_string(needed) + " to unlock this.");
-}
-
-void StationPopup::upgradeStation() {
-    stepAside();
-    lobby().purchases().cumparaStatie(*_station);
 }
 
 void StationPopup::closePopUpgrade() {

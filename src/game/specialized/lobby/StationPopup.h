@@ -29,7 +29,6 @@ private:
     void offer(std::string_view option, bool available, Action action);
     void showStation(Clip& popup) const;
     void popUpUpgrade();
-    void upgradeStation();
     void closePopUpgrade();
 
     Clip& _popup;

@@ -34,8 +34,11 @@ bool Tutorial::awaitsCustomerAt(Station station) const {
 }
 
 void Tutorial::resumeOrAbandon() {
-    if (step() != Step::ServeFastFood) saved()._firstBol.set(false);
-    _awaitingCustomer = isRunning();
+    if (!isRunning()) return;
+    if (step() != Step::ServeFastFood) return saved()._firstBol.set(false);
+    // The station's own guidance starts over too, even if the game was closed on its result.
+    saved().firstStatie.set(indexOf(Station::Food), SavedGame::kTutorialDue);
+    _awaitingCustomer = true;
 }
 
 void Tutorial::loadTutorial() {

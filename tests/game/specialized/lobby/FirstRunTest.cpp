@@ -1,0 +1,130 @@
+#include "support/Cook.h"
+#include "support/GameTest.h"
+
+namespace zest {
+namespace {
+
+constexpr int kMostSteps = 60;
+
+const Clip* shownArrow(const Clip& clip) {
+    if (!clip.visible()) return nullptr;
+    if (clip.libraryName() == "arrow") return &clip;
+    for (const auto& child : clip.children()) {
+        if (const Clip* arrow = shownArrow(*child)) return arrow;
+    }
+    return nullptr;
+}
+
+/// A new player, who presses only where the arrow points.
+class FirstRun : public GameTest {
+protected:
+    bool inTutorial() const { return saved()._firstBol.get(); }
+    bool cooking() const { return vars().bbLevel && !vars()._bolExit; }
+    const Clip* arrow() const { return shownArrow(player.runtime().stage()); }
+
+    /// Waits until there is something to do and all has come to rest. False once the tutorial is over.
+    bool awaitGuidance() {
+        const auto ready = [this] { return !inTutorial() || arrow() || player.shown("popEndDay"); };
+        player.waitFor(ready, "the next step", 20s);
+        if (!cooking()) player.wait(700ms);
+        return inTutorial();
+    }
+
+    void follow() {
+        if (cooking()) {
+            Cook{player}.followArrowOnce();
+        } else if (arrow()) {
+            player.tapAt(arrow()->stageTransform().apply(Point{0, 14}));
+        } else {
+            player.tap(player.until("popEndDay.bt_exit"));  // the second result has no arrow, and one way on
+        }
+    }
+
+    /// Gives the number of steps taken.
+    int play(
+        int mostSteps = kMostSteps, const Action& beforeEach = [] {}) {
+        int steps = 0;
+        for (; steps < mostSteps && awaitGuidance(); ++steps) {
+            beforeEach();
+            follow();
+        }
+        return steps;
+    }
+
+    void expectOpenLobby() {
+        EXPECT_FALSE(inTutorial());
+        player.wait(4s);
+        EXPECT_EQ(arrow(), nullptr);
+        EXPECT_TRUE(player.shown("mcTask"));
+        enter(Station::Food);
+    }
+};
+
+TEST_F(FirstRun, LeadsFromAnEmptyFolderToTheOpenLobby) {
+    start();
+    EXPECT_EQ(player.clip("statie_fast.mcCeas.txt_Sec").text(), "05");
+    EXPECT_FALSE(player.shown("mcTask"));
+    play();
+
+    EXPECT_EQ(player.awaitText("mcTask.txtTask"), "Place 0/1 Statue");
+    EXPECT_EQ(player.clip("mcBar.txtProcent").text(), "31 / 100");  // the coffee and the task
+    EXPECT_EQ(vars()._valXP, 0);
+    EXPECT_EQ(saved().punctaj.get(), 2000 + 80 - 1000 + 40 - 30 + 25);
+    EXPECT_EQ(saved().stationLevel(Station::Coffee), 1);
+    EXPECT_THAT(vars()._arrNrClientiStatie, testing::ElementsAre(2, 2, 0, 0, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(vars()._nrCliente, 2);
+
+    player.wait(60s);
+    EXPECT_THAT(vars()._arrNrClientiStatie, testing::ElementsAre(3, 3, 0, 0, 0, 0, 0, 0, 0, 0));
+    expectOpenLobby();
+}
+
+TEST_F(FirstRun, NothingButTheArrowsControlAnswersAndNobodyElseArrives) {
+    start();
+    const int steps = play(kMostSteps, [this] {
+        if (cooking()) return;
+        const Clip* const before = arrow();
+        for (const char* control : {"btMap", "btCity.mc", "btGames", "btSpin", "btCrate", "mcPunctaj",
+                                    "statie_pizza.mcLoc", "mcSelect.mc", "btRefill", "mcShop.bt_close",
+                                    "popUpgradeStation.btCancel", "mcPlaca.but_x", "popEndDay.bt_cont"}) {
+            if (player.reachable(control)) player.tap(control);
+        }
+        player.wait(70s);
+        EXPECT_EQ(arrow(), before);
+        EXPECT_EQ(vars()._map, 1);
+        EXPECT_LE(vars()._arrNrClientiStatie[0] + vars()._arrNrClientiStatie[1], 1);
+    });
+    EXPECT_LT(steps, kMostSteps);
+    expectOpenLobby();
+}
+
+TEST_F(FirstRun, ClosingTheGameAtAnyStepNeverLeavesThePlayerStuck) {
+    start();
+    // Nothing is saved while a dish is made, so the first of those steps stands for all of them.
+    std::vector<int> closingPoints;
+    const int allSteps = play(kMostSteps, [&, step = 0, wasCooking = false]() mutable {
+        if (!std::exchange(wasCooking, cooking()) || !cooking()) closingPoints.push_back(step);
+        ++step;
+    });
+    closingPoints.push_back(allSteps);
+
+    for (const int steps : closingPoints) {
+        SCOPED_TRACE(steps);
+        const ScratchFolder emptyFolder;
+        player.quit();
+        player.options.dataFolder = emptyFolder.path();
+        start();
+        play(steps);
+        const bool startsAgain = saved().pasTutorial.get() == 0;
+
+        start();
+        EXPECT_EQ(inTutorial(), startsAgain);
+        EXPECT_EQ(player.shown("btStopAll"), !startsAgain);
+        play();
+        expectOpenLobby();
+        player.quit();
+    }
+}
+
+}  // namespace
+}  // namespace zest

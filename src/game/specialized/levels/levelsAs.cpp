@@ -1,8 +1,11 @@
 #include "game/specialized/levels/levelsAs.h"
 
+#include "game/specialized/levels/batter/levelPancakeAs.h"
+#include "game/specialized/levels/batter/levelWaffleAs.h"
 #include "game/specialized/levels/coffee/levelCoffeeAs.h"
 #include "game/specialized/levels/food/levelFoodAs.h"
 #include "game/specialized/levels/lemonade/levelLemonadeAs.h"
+#include "game/specialized/levels/pizza/levelPizzaAs.h"
 #include "game/specialized/levels/seafood/levelSeafoodAs.h"
 
 namespace zest {
@@ -13,6 +16,9 @@ levelStationAs& addLevel(Component& module, Station station) {
     switch (station) {
         case Station::Food: return module.add<levelFoodAs>(vars);
         case Station::Coffee: return module.add<levelCoffeeAs>(vars);
+        case Station::Pizza: return module.add<levelPizzaAs>(vars);
+        case Station::Waffle: return module.add<levelWaffleAs>(vars);
+        case Station::Pancake: return module.add<levelPancakeAs>(vars);
         case Station::Lemonade: return module.add<levelLemonadeAs>(vars);
         case Station::Seafood: return module.add<levelSeafoodAs>(vars);
         default: throw std::logic_error("no level for station " + std::string(keyOf(station)));

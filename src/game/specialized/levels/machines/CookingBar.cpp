@@ -28,9 +28,9 @@ void CookingBar::start(Clip& food, int freshFrame, Duration length) {
     _tipGatit = Doneness::Fresh;
     food.showFrame(freshFrame);
     _pointer.setX(kStartX);
-    _tweenBara = tween(_pointer, {.x = tutorial ? kTutorialEndX : kEndX}, tutorial ? kTutorialCooking : length,
-                       {.ease = Ease::Linear,
-                        .onUpdate = [this, &food, freshFrame] { verifTimpGatit(food, freshFrame); }});
+    _tweenBara = tween(
+        _pointer, {.x = tutorial ? kTutorialEndX : kEndX}, tutorial ? kTutorialCooking : length,
+        {.ease = Ease::Linear, .onUpdate = [this, &food, freshFrame] { verifTimpGatit(food, freshFrame); }});
     enter(State::Cooking);
 }
 
@@ -42,10 +42,14 @@ void CookingBar::resume() {
     if (halted()) enter(State::Cooking);
 }
 
-void CookingBar::clear() {
+void CookingBar::release() {
     _tweenBara.cancel();
-    _pointer.setX(kStartX);
     enter(State::Empty);
+}
+
+void CookingBar::clear() {
+    release();
+    _pointer.setX(kStartX);
 }
 
 TutorialStep CookingBar::waitStep() const {

@@ -22,7 +22,9 @@ public:
     /// Takes the heat away and keeps the doneness.
     void halt();
     void resume();
-    /// The food has left the machine.
+    /// The food has left the machine. The pointer stays where it is.
+    void release();
+    /// The same, and the pointer goes back to its start.
     void clear();
 
     /// The heat is on, also once the pointer has come to its end.

@@ -1,0 +1,78 @@
+#include "game/specialized/levels/batter/BatterStation.h"
+
+#include "game/rules/orders/BatterOrder.h"
+
+namespace zest {
+namespace {
+
+using namespace batter;
+
+constexpr int kEmptyPlate = 1;
+
+constexpr int plateWith(Doneness base) {
+    return lookOf(base, kEmptyPlate + 1);
+}
+
+}  // namespace
+
+BatterStation::BatterStation(VarClass& vars, Station station, BatterCooker::Machine machine)
+    : levelStationAs(vars, station),
+      _mcReteta(scene()["mcReteta"]),
+      _toppings(*this, _mcReteta),
+      _cooker(*this, machine, _mcReteta,
+              {.showHeat = [this](bool on) { showHeat(on); },
+               .plated = [this](Doneness doneness) { plateBase(doneness); }}) {
+    wireToBin(_mcReteta, [this] { resetReteta(); });
+}
+
+void BatterStation::drawOrder(OrderDraw& draw) const {
+    batter::drawOrder(draw);
+}
+
+void BatterStation::showOrder(Clip& ticket) {
+    Slots(ticket, "mc_", kMostToppings).fill(kToppings.within(order()));
+    Slots(ticket, "mcC_", kMostSauces).fillByNumber(order(), kSauces);
+}
+
+DropRules BatterStation::dropRules(ItemCode code) {
+    return {{_mcReteta, [this, code] { dropOnPlate(code); }}};
+}
+
+bool BatterStation::offersItem(ItemCode code) const {
+    return _cooker.plated() || !shelf().owned(code);
+}
+
+TutorialSteps BatterStation::tutorialSteps() {
+    return _cooker.tutorialSteps() + dragEach(order(), _mcReteta);
+}
+
+void BatterStation::stopStation() {
+    _cooker.stop();
+    _mcReteta.setVisible(false);
+}
+
+levelStationAs::ServedDish BatterStation::collectDish() {
+    vars()._frameCoca = _mcReteta.frame();
+    _toppings.record();
+    return {.codes = _toppings.codes(), .cooked = _mcReteta.frame() == plateWith(Doneness::Gatit)};
+}
+
+void BatterStation::plateBase(Doneness doneness) {
+    _mcReteta.showFrame(plateWith(doneness));
+    showDone(true);
+}
+
+void BatterStation::dropOnPlate(ItemCode code) {
+    if (kToppings.contains(code)) return _toppings.strew(code);
+    _toppings.drizzle(code);
+    pour(code);
+}
+
+void BatterStation::resetReteta() {
+    _toppings.clear();
+    _mcReteta.showFrame(kEmptyPlate);
+    _cooker.plateEmptied();
+    showDone(false);
+}
+
+}  // namespace zest

@@ -1,0 +1,93 @@
+#include "game/specialized/levels/pizza/levelPizzaAs.h"
+
+#include "game/rules/orders/PizzaOrder.h"
+
+namespace zest {
+namespace {
+
+/// How long the closed box is shown before the order check.
+constexpr Duration kBoxing = 1500ms;
+
+enum class BoxFrame { Open = 1, Closed };
+
+}  // namespace
+
+levelPizzaAs::levelPizzaAs(VarClass& vars)
+    : levelStationAs(vars, Station::Pizza),
+      _mcReteta(scene()["mcReteta"]),
+      _oven(scene()["mcCuptor"]),
+      _boxPlace(scene()["mcLocBlat"]),
+      _toppings(*this, _mcReteta),
+      _bar(*this, [this](bool on) { showPlaying(_oven["mcFlames"], on); }) {
+    wire(_mcReteta, [this] { dragReteta(); });
+}
+
+void levelPizzaAs::drawOrder(OrderDraw& draw) const {
+    pizza::drawOrder(draw);
+}
+
+void levelPizzaAs::showOrder(Clip& ticket) {
+    Slots(ticket, "mc_", pizza::kMostOrdered).fill(order());
+}
+
+DropRules levelPizzaAs::dropRules(ItemCode code) {
+    return {{_mcReteta["mcTop"], [this, code] { _toppings.strew(code); }}};
+}
+
+bool levelPizzaAs::offersItem(ItemCode) const {
+    return !_bolFinal;
+}
+
+TutorialSteps levelPizzaAs::tutorialSteps() {
+    return dragEach(order(), _mcReteta["mcTop"]) + TutorialSteps{TutorialStep::drag(_mcReteta, _oven),
+                                                                 _bar.waitStep(),
+                                                                 TutorialStep::drag(_mcReteta, _boxPlace)};
+}
+
+void levelPizzaAs::stopStation() {
+    _bar.release();
+    _mcReteta.setVisible(false);
+}
+
+levelStationAs::ServedDish levelPizzaAs::collectDish() {
+    _toppings.record();
+    return {.codes = _toppings.codes(), .cooked = _bar.doneness() == Doneness::Gatit};
+}
+
+void levelPizzaAs::dragReteta() {
+    _bar.release();
+    Clip& peel = _mcReteta["mcPaleta"];
+    peel.setVisible(true);
+    carry(_mcReteta,
+          {binRule([this] { resetReteta(); }),
+           {_oven, [this] { bake(); }, [this] { return !_bolFinal; }},
+           {_boxPlace, [this] { serveInBox(); }, [this] { return _bolFinal; }}},
+          [&peel] { peel.setVisible(false); });
+}
+
+void levelPizzaAs::bake() {
+    _bolFinal = true;
+    layAt(scene()["mcOvenSpot"]);
+    _bar.start(_mcReteta);
+}
+
+void levelPizzaAs::serveInBox() {
+    Clip& box = scene()["mcCutie"];
+    box.showFrame(BoxFrame::Closed);
+    layAt(_boxPlace);
+    doneLevel(kBoxing, [&box] { box.setVisible(false); });
+}
+
+void levelPizzaAs::resetReteta() {
+    _bolFinal = false;
+    _toppings.clear();
+    _mcReteta.showFrame(lookOf(Doneness::Fresh));
+    layAt(scene()["mcBoardSpot"]);
+}
+
+void levelPizzaAs::layAt(const Clip& spot) {
+    _mcReteta.setPosition(spot.position());
+    _mcReteta.setScale(spot.scale().x, spot.scale().y);
+}
+
+}  // namespace zest

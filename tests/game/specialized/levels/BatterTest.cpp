@@ -1,0 +1,129 @@
+#include "support/StationTest.h"
+
+namespace zest {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr ItemCode kTopping = 2, kLockedTopping = 7, kSauce = 14;
+constexpr int kPlateWithFreshBase = 2;
+
+void pourBatter(Cook& cook) {
+    cook.drag("mcCoca", "mcDropAparat");
+    cook.player.wait(400ms);
+}
+
+void cookBase(Cook& cook, Doneness doneness) {
+    pourBatter(cook);
+    cook.cookTo(doneness);
+    cook.tap("btStop");
+}
+
+void plateBase(Cook& cook, Doneness doneness) {
+    cookBase(cook, doneness);
+    cook.drag("mcDropAparat", "mcReteta");
+}
+
+void makeOrder(Cook& cook) {
+    plateBase(cook, Doneness::Gatit);
+    cook.put(cook.order(), "mcReteta");
+}
+
+INSTANTIATE_TEST_SUITE_P(Batter, EveryStation,
+                         testing::Values(Recipe{Station::Waffle, 40, makeOrder},
+                                         Recipe{Station::Pancake, 40, makeOrder}));
+
+class Batter : public StationTest, public testing::WithParamInterface<Station> {
+protected:
+    double pointer() const { return cook["mcBara.mc"].x(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, Batter, testing::Values(Station::Waffle, Station::Pancake),
+                         [](const auto& run) { return std::string(keyOf(run.param)); });
+
+TEST_P(Batter, OnlyAStoppedBaseLeavesTheMachineAndOnlyAPlatedOneTakesToppings) {
+    startAt(GetParam());
+    cook.drag("mcCoca", "mcReteta");
+    EXPECT_FALSE(cook["mcDropAparat"].visible());
+
+    pourBatter(cook);
+    cook.drag("mcDropAparat", "mcReteta");
+    cook.put(kTopping, "mcReteta");
+    cook.unlock(kLockedTopping);
+    EXPECT_FALSE(cook["btDone"].visible());
+    EXPECT_THAT(vars()._arrElemPuse, IsEmpty());
+
+    cook.tap("btStop");
+    const double stoppedAt = pointer();
+    cook.drag("mcDropAparat", "mcCoca");
+    EXPECT_EQ(pointer(), stoppedAt);
+
+    cook.tap("btStop");
+    cook.cookTo(Doneness::Ars);
+    EXPECT_EQ(cook["mcDropAparat"].frame(), cook["mcDropAparat"].frameCount());
+    cook.tap("btStop");
+    cook.drag("mcDropAparat", "mcReteta");
+    cook.put(cook.order(), "mcReteta");
+    cook.serve();
+    EXPECT_EQ(vars()._frameCoca, lookOf(Doneness::Ars, kPlateWithFreshBase));
+    EXPECT_EQ(vars()._nrCoins, 35);
+}
+
+TEST_P(Batter, ThePotIsFreeAgainOnlyOnceTheBaseItselfIsBinned) {
+    startAt(GetParam(), ownAllItems);
+    cookBase(cook, Doneness::Crud);
+    const double stoppedAt = pointer();
+    cook.drag("mcReteta", "mcGunoi");
+    pourBatter(cook);
+    EXPECT_EQ(pointer(), stoppedAt);
+
+    cook.drag("mcDropAparat", "mcGunoi");
+    plateBase(cook, Doneness::Gatit);
+    cook.put({kTopping, kSauce}, "mcReteta");
+    pourBatter(cook);
+    EXPECT_FALSE(cook["mcDropAparat"].visible());
+
+    cook.drag("mcReteta", "mcGunoi");
+    EXPECT_FALSE(cook["btDone"].visible());
+    plateBase(cook, Doneness::Fresh);
+    cook.put({kSauce, kTopping}, "mcReteta");
+    EXPECT_FALSE(player.pointOn(cook.item(kSauce)));
+    cook.serve();
+    EXPECT_THAT(vars()._arrElemPuse, ElementsAre(kSauce, kTopping));
+    EXPECT_THAT(vars()._arrValueElem, ElementsAre(1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(vars()._frameCoca, kPlateWithFreshBase);
+}
+
+TEST_P(Batter, APauseReturnsTheLadleAndHoldsACookingThatStartsUnderIt) {
+    startAt(GetParam());
+    cook.hold(cook["mcCoca"], "mcDropAparat");
+    player.back();
+    player.up();
+    EXPECT_EQ(cook["mcCoca"].frame(), 1);
+    EXPECT_FALSE(kStage.overlaps(cook["mcPolonic"].stageBounds()));
+    cook.answer("popMenuLobby", false);
+
+    cook.drag("mcCoca", "mcDropAparat");
+    player.back();
+    player.wait(10s);
+    EXPECT_EQ(pointer(), -73);
+    cook.answer("popMenuLobby", false);
+    cook.cookTo(Doneness::Gatit);
+}
+
+TEST_P(Batter, ATimeOutSwitchesTheMachineOff) {
+    startAt(GetParam());
+    player.wait(145s);
+    pourBatter(cook);
+    EXPECT_TRUE(cook["mcFum"].visible());
+
+    player.until("popEndDay.bt_exit");
+    const double stoppedAt = pointer();
+    player.wait(1s);
+    EXPECT_EQ(pointer(), stoppedAt);
+    EXPECT_FALSE(cook["mcFum"].visible());
+}
+
+}  // namespace
+}  // namespace zest

@@ -1,6 +1,6 @@
 #include "support/Cook.h"
 
-#include <gtest/gtest.h>
+#include <stdexcept>
 
 #include "game/specialized/levels/levelStationAs.h"
 
@@ -51,7 +51,7 @@ void Cook::answer(std::string_view popup, bool yes) {
 void Cook::followArrow() {
     constexpr int kMostSteps = 20;
     for (int step = 0; step < kMostSteps && !served(); ++step) followArrowOnce();
-    ASSERT_TRUE(served()) << "the tutorial does not end";
+    if (!served()) throw std::runtime_error("the tutorial does not end");
 }
 
 void Cook::followArrowOnce() {
@@ -70,9 +70,10 @@ void Cook::serve() {
 Point Cook::whereArrowPoints() const {
     const Clip& arrow = (*this)["mcSageata"];
     const Rect bounds = arrow.stageBounds();
-    EXPECT_EQ(kStage.united(bounds).width + kStage.united(bounds).height, kStage.width + kStage.height)
-        << "the arrow leaves the stage";
-    EXPECT_FALSE(arrow.overlaps((*this)["mcOrder"])) << "the arrow covers the ticket";
+    const Rect both = kStage.united(bounds);
+    if (both.width + both.height > kStage.width + kStage.height)
+        throw std::runtime_error("the arrow leaves the stage");
+    if (arrow.overlaps((*this)["mcOrder"])) throw std::runtime_error("the arrow covers the ticket");
     return arrow.stageTransform().apply(Point{0, 14});
 }
 

@@ -1,4 +1,4 @@
-#include "support/GameTest.h"
+#include "support/Guest.h"
 
 #include "game/specialized/lobby/RestaurantGame.h"
 #include "platform/files/FileStores.h"
@@ -10,7 +10,7 @@ constexpr const char* kGuest = "GuestTarn2";
 
 }  // namespace
 
-void GameTest::writeSave(const SaveEdit& edit) {
+void Guest::writeSave(const SaveEdit& edit) {
     FileStores stores{folder.path()};
     SavedGame save{stores.open(kGuest)};
     save.writeDefaults(player.device.now);
@@ -24,20 +24,20 @@ void GameTest::writeSave(const SaveEdit& edit) {
     save.flush();
 }
 
-void GameTest::start() {
+void Guest::start() {
     player.launch();
     player.tap(player.until("bt_login"));
     player.tap(player.until("bt_play"));
     player.until("mcPunctaj");
 }
 
-void GameTest::startWith(const SaveEdit& edit) {
+void Guest::startWith(const SaveEdit& edit) {
     player.quit();
     writeSave(edit);
     start();
 }
 
-void GameTest::openStation(Station station) {
+void Guest::openStation(Station station) {
     if (vars()._map != mapOf(station)) {
         player.tap(player.until("btMap"));
         player.untilGone("mcLoading");
@@ -48,7 +48,7 @@ void GameTest::openStation(Station station) {
     player.until("mcSelect");
 }
 
-Clip& GameTest::enter(Station station) {
+Clip& Guest::enter(Station station) {
     openStation(station);
     player.tap("mcSelect.btEnter");
     const auto& hosted = player.clip("mcLevels").children();
@@ -56,13 +56,13 @@ Clip& GameTest::enter(Station station) {
     return *hosted.front();
 }
 
-void GameTest::leaveByMenu() {
+void Guest::leaveByMenu() {
     player.tap("btMenu");
     player.tap("popMenuLobby.btYes");
     player.waitFor([this] { return vars()._modul == "main"; }, "the map");
 }
 
-void GameTest::bringIntoView(const Clip& onMap) {
+void Guest::bringIntoView(const Clip& onMap) {
     const Point grip = player.reach(player.clip("mcPodea"));
     const Point offset = kStage.centre() - onMap.stageBounds().centre();
     player.down(grip);
@@ -72,12 +72,12 @@ void GameTest::bringIntoView(const Clip& onMap) {
     if (player.shown("mcSelect")) player.tap("mcSelect.btX");  // the drag happened to end on a station
 }
 
-void GameTest::onDisk(const std::function<void(const SavedGame&)>& read) const {
+void Guest::onDisk(const std::function<void(const SavedGame&)>& read) const {
     FileStores stores{folder.path()};
     read(SavedGame{stores.open(kGuest)});
 }
 
-RestaurantGame& GameTest::lobby() const {
+RestaurantGame& Guest::lobby() const {
     return dynamic_cast<RestaurantGame&>(*vars()._mcRoot);
 }
 

@@ -2,8 +2,11 @@
 
 #include "game/specialized/levels/batter/levelPancakeAs.h"
 #include "game/specialized/levels/batter/levelWaffleAs.h"
+#include "game/specialized/levels/cakes/levelCakesAs.h"
 #include "game/specialized/levels/coffee/levelCoffeeAs.h"
+#include "game/specialized/levels/donuts/levelDonutsAs.h"
 #include "game/specialized/levels/food/levelFoodAs.h"
+#include "game/specialized/levels/icecream/levelIcecreamAs.h"
 #include "game/specialized/levels/lemonade/levelLemonadeAs.h"
 #include "game/specialized/levels/pizza/levelPizzaAs.h"
 #include "game/specialized/levels/seafood/levelSeafoodAs.h"
@@ -20,9 +23,12 @@ levelStationAs& addLevel(Component& module, Station station) {
         case Station::Waffle: return module.add<levelWaffleAs>(vars);
         case Station::Pancake: return module.add<levelPancakeAs>(vars);
         case Station::Lemonade: return module.add<levelLemonadeAs>(vars);
+        case Station::Donuts: return module.add<levelDonutsAs>(vars);
+        case Station::Cakes: return module.add<levelCakesAs>(vars);
         case Station::Seafood: return module.add<levelSeafoodAs>(vars);
-        default: throw std::logic_error("no level for station " + std::string(keyOf(station)));
+        case Station::Icecream: return module.add<levelIcecreamAs>(vars);
     }
+    throw std::logic_error("no such station");
 }
 
 }  // namespace

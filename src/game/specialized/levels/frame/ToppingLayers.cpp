@@ -1,6 +1,7 @@
 #include "game/specialized/levels/frame/ToppingLayers.h"
 
 #include "game/specialized/levels/frame/DishSnapshot.h"
+#include "game/specialized/levels/frame/Settling.h"
 
 namespace zest {
 
@@ -10,11 +11,11 @@ ToppingLayers::ToppingLayers(levelStationAs& level, const Clip& dish)
 }
 
 void ToppingLayers::strew(ItemCode code) {
-    add(code, 1.3, 0.2s);
+    dropIntoPlace(_level, add(code));
 }
 
 void ToppingLayers::drizzle(ItemCode code) {
-    add(code, 0.1, 0.7s);
+    spreadOut(_level, add(code));
 }
 
 void ToppingLayers::clear() {
@@ -27,12 +28,10 @@ void ToppingLayers::record() const {
     recordSlots(_level.vars(), _layers);
 }
 
-void ToppingLayers::add(ItemCode code, double fromScale, Duration settling) {
-    Clip& layer = _layers.fillNext(code);
-    layer.setScale(fromScale);
-    _level.playTime()->tween(layer, {.scaleX = 1, .scaleY = 1}, settling);
+Clip& ToppingLayers::add(ItemCode code) {
     _level.vars()._arrElemPuse.push_back(code);
     _level.shelf().setUsed(code, true);
+    return _layers.fillNext(code);
 }
 
 }  // namespace zest

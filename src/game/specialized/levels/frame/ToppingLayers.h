@@ -10,7 +10,7 @@ class ToppingLayers {
 public:
     ToppingLayers(levelStationAs& level, const Clip& dish);
 
-    /// A topping drops into place, and a sauce spreads while its bottle pours.
+    /// Adds a topping, or a sauce.
     void strew(ItemCode code);
     void drizzle(ItemCode code);
     /// Empties the layers and gives the shelf its items back.
@@ -21,7 +21,7 @@ public:
     void record() const;
 
 private:
-    void add(ItemCode code, double fromScale, Duration settling);
+    Clip& add(ItemCode code);
 
     levelStationAs& _level;
     Slots _layers;

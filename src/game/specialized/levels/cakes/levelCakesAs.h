@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/specialized/levels/cakes/CakeOven.h"
+
+namespace zest {
+
+/// The bakery: a baked base on a plate, under creams, sauces and toppings that each have a layer of their
+/// own.
+class levelCakesAs : public levelStationAs {
+public:
+    explicit levelCakesAs(VarClass& vars);
+
+private:
+    void drawOrder(OrderDraw& draw) const override;
+    void showOrder(Clip& ticket) override;
+    DropRules dropRules(ItemCode code) override;
+    bool leavesShelf(ItemCode code) const override;
+    TutorialSteps tutorialSteps() override;
+    void stopStation() override;
+    ServedDish collectDish() override;
+
+    bool holdsBase() const;
+    ItemCode platedBase() const;
+    void puneBlatReteta();
+    void decorate(ItemCode code);
+    void resetRetetaMasa();
+
+    Clip& _mcReteta;  // the plate
+    Slots _layers;
+    CakeOven _oven;
+};
+
+}  // namespace zest

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/specialized/levels/donuts/Fryer.h"
+#include "game/specialized/levels/machines/Dispensers.h"
+
+namespace zest {
+
+/// The donut station: a fried donut with toppings and sauces, and sometimes a drink.
+class levelDonutsAs : public levelStationAs {
+public:
+    explicit levelDonutsAs(VarClass& vars);
+
+private:
+    void drawOrder(OrderDraw& draw) const override;
+    void showOrder(Clip& ticket) override;
+    DropRules dropRules(ItemCode code) override;
+    bool leavesShelf(ItemCode code) const override;
+    bool offersItem(ItemCode code) const override;
+    TutorialSteps tutorialSteps() override;
+    void stopStation() override;
+    ServedDish collectDish() override;
+
+    bool holdsDonut() const;
+    void plateDonut(Doneness doneness);
+    void decorate(ItemCode code);
+    void resetReteta();
+
+    Clip& _mcReteta;  // the plate
+    Slots _slots;
+    Fryer _fryer;
+    Dispensers _dispensers;
+};
+
+}  // namespace zest

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/specialized/levels/levelStationAs.h"
+
+// How a layer of a dish, once it is filled, comes to rest.
+
+namespace zest {
+
+/// A topping drops into place.
+inline void dropIntoPlace(levelStationAs& level, Clip& layer) {
+    layer.setScale(1.3);
+    level.playTime()->tween(layer, {.scaleX = 1, .scaleY = 1}, 0.2s);
+}
+
+/// A sauce spreads while its bottle pours.
+inline void spreadOut(levelStationAs& level, Clip& layer) {
+    layer.setScale(0.1);
+    level.playTime()->tween(layer, {.scaleX = 1, .scaleY = 1}, 0.7s);
+}
+
+/// Shelf item `code` is used up on `layer`, onto which it is `poured` or else dropped.
+inline void useOnLayer(levelStationAs& level, ItemCode code, Clip& layer, bool poured) {
+    level.shelf().setUsed(code, true);
+    if (!poured) return dropIntoPlace(level, layer);
+    spreadOut(level, layer);
+    level.pour(code);
+}
+
+}  // namespace zest

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/specialized/levels/icecream/ScoopMachine.h"
+
+namespace zest {
+
+/// The ice-cream station: a cup is filled at the machine and set on the counter, where it gets its toppings
+/// and sauces.
+class levelIcecreamAs : public levelStationAs {
+public:
+    explicit levelIcecreamAs(VarClass& vars);
+
+private:
+    void drawOrder(OrderDraw& draw) const override;
+    void showOrder(Clip& ticket) override;
+    DropRules dropRules(ItemCode code) override;
+    bool leavesShelf(ItemCode code) const override;
+    TutorialSteps tutorialSteps() override;
+    void stopStation() override;
+    ServedDish collectDish() override;
+
+    void puneInghetataBlat();
+    void decorate(ItemCode code);
+    void animDeget(double fromX, int passes);
+    void resetReteta();
+
+    Clip& _mcReteta;  // the served cup
+    Slots _scoops;
+    Slots _decorations;
+    ScoopMachine _machine;
+};
+
+}  // namespace zest

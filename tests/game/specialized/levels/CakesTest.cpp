@@ -1,0 +1,81 @@
+#include "game/rules/orders/CakesOrder.h"
+#include "support/StationTest.h"
+
+namespace zest {
+namespace {
+
+using namespace cakes;
+using testing::ElementsAre;
+
+constexpr ItemCode kRound = 1, kSquare = 2, kHeart = 3, kChocolateCream = 4, kKiwi = 9, kCaramel = 18;
+
+void bakeOntoPlate(Cook& cook, ItemCode base, Doneness doneness = Doneness::Gatit) {
+    cook.put(base, "mcLocCuptor");
+    cook.cookTo(doneness);
+    cook.drag("mcDragCuptor", "mcReteta");
+}
+
+void makeOrder(Cook& cook) {
+    bakeOntoPlate(cook, cook.order().front());
+    cook.put({cook.order().begin() + 1, cook.order().end()}, "mcReteta");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cakes, EveryStation, testing::Values(Recipe{Station::Cakes, 40, makeOrder}));
+
+class Cakes : public StationTest {
+protected:
+    void SetUp() override { startAt(Station::Cakes, ownAllItems); }
+
+    ItemCodes basesOnShelf() {
+        ItemCodes bases = kBases.codes();
+        std::erase_if(bases, [this](ItemCode base) { return !cook.item(base).visible(); });
+        return bases;
+    }
+};
+
+TEST_F(Cakes, ABaseIsMissingFromTheShelfWhileItIsInTheOvenOrOnThePlate) {
+    cook.put({kRound, kChocolateCream, kKiwi}, "mcReteta");
+    EXPECT_FALSE(cook["mcReteta.mc_0"].visible()) << "nothing goes on an empty plate";
+    bakeOntoPlate(cook, kRound);
+    cook.put({kSquare, kHeart}, "mcLocCuptor");
+    EXPECT_THAT(basesOnShelf(), ElementsAre(kHeart));
+
+    cook.put(kKiwi, "mcReteta");
+    cook.drag("mcReteta", "mcGunoi");
+    EXPECT_THAT(basesOnShelf(), ElementsAre(kRound, kHeart));
+    EXPECT_TRUE(cook.item(kKiwi).takesInput());
+    EXPECT_FALSE(cook["btDone"].visible());
+
+    cook.drag("mcDragCuptor", "mcGunoi");
+    EXPECT_EQ(basesOnShelf(), kBases.codes());
+}
+
+TEST_F(Cakes, AReplacedBaseKeepsWhatLayOnIt) {
+    bakeOntoPlate(cook, kRound, Doneness::Ars);
+    cook.put({kKiwi, kCaramel, kChocolateCream}, "mcReteta");
+    bakeOntoPlate(cook, kHeart);
+    cook.answer("popReplaceFood", false);
+    player.wait(10s);  // it bakes no further
+    cook.drag("mcDragCuptor", "mcReteta");
+    cook.answer("popReplaceFood", true);
+    EXPECT_THAT(basesOnShelf(), ElementsAre(kRound, kSquare));
+    EXPECT_EQ(cook["mcReteta.mc_0.mc"].frame(), kHeart);
+
+    cook.serve();
+    EXPECT_THAT(vars()._arrElemPuse, ElementsAre(kHeart, kChocolateCream, kCaramel, kKiwi));
+    EXPECT_EQ(vars()._frameCoca, 4);
+    EXPECT_THAT(vars()._arrValueElem, ElementsAre(1, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(vars()._arrFrameElem.at(15), lookOf(Doneness::Gatit));
+}
+
+TEST_F(Cakes, ThePayGoesByTheBaseOnThePlateAndNotByTheOneInTheOven) {
+    makeOrder(cook);
+    cook.put(basesOnShelf().front(), "mcLocCuptor");
+    cook.cookTo(Doneness::Ars);
+    cook.serve();
+    EXPECT_EQ(vars()._nrCoins, 40);
+    EXPECT_FALSE(cook["mcGlow"].visible());
+}
+
+}  // namespace
+}  // namespace zest

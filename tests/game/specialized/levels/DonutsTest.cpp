@@ -1,0 +1,103 @@
+#include "game/rules/orders/DonutsOrder.h"
+#include "support/StationTest.h"
+
+namespace zest {
+namespace {
+
+using namespace donuts;
+using testing::ElementsAre;
+
+constexpr ItemCode kGummyBears = 1, kStrawberries = 4, kPinkIcing = 12, kCocoa = 14;
+
+void fry(Cook& cook, Doneness doneness = Doneness::Gatit) {
+    cook.drag("mcDragGogoasa", "mcDrop");
+    cook.cookTo(doneness);
+    cook.tap("btStop");
+}
+
+void makeOrder(Cook& cook) {
+    fry(cook);
+    cook.drag("mcDrop", "mcReteta");
+    for (const ItemCode code : cook.order()) {
+        kDrinks.contains(code) ? cook.pourDrink(code) : cook.put(code, "mcReteta");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Donuts, EveryStation, testing::Values(Recipe{Station::Donuts, 40, makeOrder}));
+
+class Donuts : public StationTest {
+protected:
+    void SetUp() override { startAt(Station::Donuts, ownAllItems); }
+};
+
+TEST_F(Donuts, ADonutComesOutOfAStoppedFryerOnlyAndToppingsWaitForIt) {
+    cook.put(kStrawberries, "mcReteta");
+    cook.drag("mcDragGogoasa", "mcDrop");
+    cook.drag("mcDrop", "mcReteta");
+    EXPECT_EQ(cook["mcReteta"].frame(), 1);
+
+    cook.cookTo(Doneness::Gatit);
+    cook.tap("btStop");
+    player.wait(10s);
+    cook.drag("mcDrop", "mcReteta");
+    cook.put({kPinkIcing, kStrawberries, kGummyBears}, "mcReteta");
+    cook.pourDrink(kCocoa);
+    cook.serve();
+
+    EXPECT_THAT(vars()._arrElemPuse, ElementsAre(kPinkIcing, kStrawberries, kGummyBears, kCocoa));
+    EXPECT_EQ(vars()._frameCoca, 4);
+    EXPECT_THAT(vars()._arrValueElem, ElementsAre(0, 0, 0, 0, 0, 1, 1, 0, 0, 1, 0, 0, 1));
+    EXPECT_EQ(vars()._arrFrameElem.at(6), kStrawberries);
+    EXPECT_EQ(vars()._arrFrameElem.at(12), kDrinks.numberOf(kCocoa));
+}
+
+TEST_F(Donuts, TheBinBringsTheDoughBackOnlyWithTheDonut) {
+    fry(cook, Doneness::Crud);
+    cook.drag("mcReteta", "mcGunoi");
+    EXPECT_FALSE(cook["mcDragGogoasa"].visible()) << "the donut is still in the fryer";
+    cook.drag("mcDrop", "mcGunoi");
+
+    fry(cook);
+    cook.drag("mcDrop", "mcReteta");
+    cook.put(kStrawberries, "mcReteta");
+    cook.pourDrink(kCocoa);
+    EXPECT_FALSE(cook["mcDragGogoasa"].visible());
+    cook.drag("mcReteta", "mcGunoi");
+    EXPECT_TRUE(cook["mcDragGogoasa"].visible());
+    EXPECT_TRUE(cook.item(kStrawberries).takesInput());
+
+    cook.serve();  // Done has stayed, and so has the drink
+    EXPECT_THAT(vars()._arrElemPuse, ElementsAre(kCocoa));
+}
+
+TEST_F(Donuts, APauseInMidCarryPutsTheDonutBackAndItCanFryOnUntilItBurns) {
+    fry(cook);
+    cook.hold(cook["mcDrop"], "mcReteta");
+    player.back();
+    player.up();
+    cook.answer("popMenuLobby", false);
+    EXPECT_EQ(cook["mcDrop"].alpha(), 1);
+    EXPECT_FALSE(cook["mcGogoasa"].visible());
+
+    cook.tap("btStop");
+    cook.cookTo(Doneness::Ars);
+    cook.tap("btStop");
+    cook.drag("mcDrop", "mcReteta");
+    cook.put(ItemGroup{kToppings.first, kSauces.last}.within(cook.order()), "mcReteta");
+    for (const ItemCode drink : kDrinks.within(cook.order())) cook.pourDrink(drink);
+    cook.serve();
+    EXPECT_EQ(vars()._nrCoins, 35);
+}
+
+TEST_F(Donuts, TheFryerGoesOffWhenTheCustomerLeaves) {
+    player.wait(146s);
+    cook.drag("mcDragGogoasa", "mcDrop");
+    player.until("popEndDay.bt_exit");
+    player.wait(10s);
+    EXPECT_LT(cook["mcBara.mc"].x(), 0);
+    EXPECT_FALSE(cook["mcDrop.mcFum"].visible());
+    EXPECT_FALSE(cook["btStop"].visible());
+}
+
+}  // namespace
+}  // namespace zest

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "game/reusables/minigames/scratchGameClass.h"
+#include "game/reusables/minigames/spinGameClass.h"
+
 namespace zest {
 namespace {
 
@@ -17,8 +20,8 @@ constexpr int kScratchCardButton = 1;
 
 /// In the order of the buttons.
 constexpr std::array<GameMaker, 6> kGames{
-    nullptr,  // slot machine
-    nullptr,  // scratch card
+    make<spinGameClass>,
+    make<scratchGameClass>,
     nullptr,  // memory
     nullptr,  // pawn puzzle
     nullptr,  // catch

@@ -1,0 +1,147 @@
+#include "game/reusables/minigames/scratchGameClass.h"
+
+#include "game/reusables/animWinClass.h"
+
+namespace zest {
+namespace {
+
+constexpr double kCoinParkedX = 1200;
+
+enum class CellLook { Plain = 1, Winning };
+enum class Headline { InPlay = 1, Won, Lost };
+
+void showLook(Clip& cell, CellLook look) {
+    cell["mc"].showFrame(look);
+    cell["mcEffect"].showFrame(look);
+}
+
+Clip& coverOf(const Clip& cell) {
+    return cell["mcPeste"];  // peste: over
+}
+
+}  // namespace
+
+scratchGameClass::scratchGameClass(VarClass& vars)
+    : TicketGame(vars, "scratchMc", vars.saved().scratch, "Scratchers: ") {}
+
+void scratchGameClass::deal() {
+    trackScreenView("Scratch game");
+    _card = dealScratchCard(random());
+    _inPlay = true;
+    _uncovered = _winnersFound = 0;
+    for (int i = 0; i < ScratchCard::kCells; ++i) {
+        cell(i).showFrame(_card.symbols.at(i));
+        coverOf(cell(i)).setVisible(true);
+        showLook(cell(i), CellLook::Plain);
+    }
+    screen()["mcHeadline"].showFrame(Headline::InPlay);
+    setBetweenCards(false);
+    showTickets();
+    arm();
+}
+
+void scratchGameClass::arm() {
+    _controls.on(screen()["btX"], kClick, [this] {
+        disarm();
+        close();
+    });
+    _controls.on(screen()["btGet"], kClick, [this] {
+        disarm();
+        watchForTicket([this] { arm(); });
+    });
+    _controls.on(screen()["btPlay"], kClick, [this] {
+        if (!hasTicket()) return;
+        playEffect(*this, "butoane");
+        disarm();
+        deal();
+    });
+    screen()["btPlay"].setAlpha(_inPlay || hasTicket() ? 1 : 0.5);
+    screen()["mcHint"].setVisible(!hasTicket());
+    if (_inPlay && hasTicket()) takeCoin();
+}
+
+void scratchGameClass::disarm() {
+    _controls.cancelAll();
+    runtime().platform().device.setPointerShown(true);
+    runtime().pointer().drop(coin());
+    coin().setX(kCoinParkedX);
+}
+
+void scratchGameClass::takeCoin() {
+    Device& device = runtime().platform().device;
+    device.setPointerShown(false);
+    runtime().pointer().carry(coin());
+    // A popup above the game hides the coin, and needs the real pointer.
+    _controls.on(runtime().stage(), kOver,
+                 [this, &device](Event& event) { device.setPointerShown(!contains(*event.target)); });
+
+    _controls.on(screen(), kPress, [this] {
+        _scratching = _controls.everyStep([this] { scratch(); });
+        scratch();
+    });
+    _controls.on(runtime().stage(), kRelease, [this] { _scratching.cancel(); });
+}
+
+void scratchGameClass::scratch() {
+    const Clip& edge = coin()["hitMc"];
+    for (int i = 0; i < ScratchCard::kCells; ++i) {
+        if (coverOf(cell(i)).visible() && edge.overlaps(cell(i)["p_0"])) uncover(i);
+    }
+    if (_winnersFound == ScratchCard::kMatch) {
+        win(*_card.winner);
+    } else if (_uncovered == ScratchCard::kCells) {
+        lose();
+    }
+}
+
+void scratchGameClass::uncover(int index) {
+    coverOf(cell(index)).setVisible(false);
+    cell(index)["mcFlakes"].playFrom(2);
+    _controls.playSound("scratchOff");
+    ++_uncovered;
+    if (_card.symbols.at(index) == _card.winner) ++_winnersFound;
+}
+
+void scratchGameClass::win(int symbol) {
+    playEffect(*this, "arata_castig");
+    for (int i = 0; i < ScratchCard::kCells; ++i) {
+        if (_card.symbols.at(i) == symbol) showLook(cell(i), CellLook::Winning);
+    }
+    const int coins = scratchPayout(symbol);
+    Clip& headline = screen()["mcHeadline"];
+    headline.showFrame(Headline::Won);
+    headline["txtWon"].setText("You win " + std::to_string(coins) + " coins!");
+    payCoins(coins);
+    spendCard();
+
+    Clip& shower = add<animWinClass>(vars());
+    on(shower, animWinClass::kFinalAnimWin, [this, &shower] {
+        shower.remove();
+        endCard();
+    });
+}
+
+void scratchGameClass::lose() {
+    playEffect(*this, "sad_face");
+    screen()["mcHeadline"].showFrame(Headline::Lost);
+    spendCard();
+    endCard();
+}
+
+void scratchGameClass::spendCard() {
+    _inPlay = false;
+    addTickets(-1);
+    disarm();
+}
+
+void scratchGameClass::endCard() {
+    setBetweenCards(true);
+    arm();
+}
+
+void scratchGameClass::setBetweenCards(bool between) {
+    screen()["info"].setVisible(!between);
+    screen()["btPlay"].setVisible(between);
+}
+
+}  // namespace zest

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/reusables/minigames/TicketGame.h"
+#include "game/rules/ScratchCard.h"
+
+namespace zest {
+
+/// The scratch card: a coin that follows the pointer rubs the covers off, and three equal symbols pay. Only
+/// a card that is played to its end takes a ticket.
+class scratchGameClass final : public TicketGame {
+public:
+    explicit scratchGameClass(VarClass& vars);
+
+private:
+    void start() override { deal(); }
+    void deal();
+    void arm();
+    void disarm();
+    void takeCoin();
+
+    void scratch();
+    void uncover(int index);
+    void win(int symbol);
+    void lose();
+    void spendCard();
+    void endCard();
+    void setBetweenCards(bool between);
+
+    Clip& cell(int index) const { return screen().child("mc_", index); }
+    Clip& coin() const { return screen()["mcBan"]; }  // ban: a coin
+
+    Owner _controls{this};
+    Job _scratching;
+    ScratchCard _card;
+    bool _inPlay = false;
+    int _uncovered = 0;
+    int _winnersFound = 0;
+};
+
+}  // namespace zest

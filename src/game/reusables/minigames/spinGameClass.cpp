@@ -1,0 +1,98 @@
+#include "game/reusables/minigames/spinGameClass.h"
+
+#include "engine/display/ScrollPane.h"
+#include "game/reusables/animWinClass.h"
+
+namespace zest {
+namespace {
+
+enum class Hint { None = 1, Lever, Video };
+
+}  // namespace
+
+spinGameClass::spinGameClass(VarClass& vars) : TicketGame(vars, "spinMc", vars.saved().spin, "Spins: ") {}
+
+void spinGameClass::start() {
+    trackScreenView("Spin game");
+    ScrollPane::of(screen()["mcScrollPrize"]).setSource("prizeList");
+    // maneta: the lever; sageata: the pointer
+    _lever.emplace(this, screen()["maneta"], [this] { spendTicket(); }, [this] { leverAtRest(); });
+    _reel.emplace(this, screen()["mcPrize.mc"], screen()["sageata"], [this] { reelStopped(); });
+    showTickets();
+    arm();
+}
+
+void spinGameClass::settle() {
+    if (!_unpaid) return;
+    const SlotPrize& prize = kSlotPrizes.at(std::exchange(_unpaid, {})->cell);
+    if (prize.kind == SlotPrize::Kind::Coins) {
+        payCoins(prize.amount);
+    } else {
+        saved().scratch.add(prize.amount);
+    }
+    saveToMirror(vars());
+}
+
+void spinGameClass::arm() {
+    screen()["mcHint"].showFrame(hasTicket() ? Hint::Lever : Hint::Video);
+    _controls.on(screen()["btX"], kClick, [this] { close(); });
+    _controls.on(screen()["btGet"], kClick, [this] {
+        disarm();
+        watchForTicket([this] { arm(); });
+    });
+    _controls.on(screen()["maneta"], kPress, [this] {
+        if (!hasTicket()) return;
+        disarm();
+        _lever->grab();
+    });
+}
+
+void spinGameClass::disarm() {
+    _controls.cancelAll();
+    screen()["mcHint"].showFrame(Hint::None);
+}
+
+void spinGameClass::spendTicket() {
+    _unpaid = drawReelRoll(random());
+    addTickets(-1);
+}
+
+void spinGameClass::leverAtRest() {
+    if (!_unpaid) return arm();
+    showLights(Lights::Rolling);
+    _reel->roll(*_unpaid);
+}
+
+void spinGameClass::reelStopped() {
+    showLights(Lights::Won);
+    if (kSlotPrizes.at(_unpaid->cell).kind == SlotPrize::Kind::Coins) _shower = add<animWinClass>(vars());
+    after(1s, [this] { showPrize(); });
+}
+
+void spinGameClass::showPrize() {
+    const SlotPrize& prize = kSlotPrizes.at(_unpaid->cell);
+    playEffect(*this, "arata_castig");
+    settle();
+
+    Clip& popup = fadeIn(add("popUpWinCoins"));
+    popup.setPosition(kStage.centre());
+    popup["mc"].showFrame(prize.kind);
+    popup["txtT"].setText("x " + std::to_string(prize.amount));
+    if (_shower) _shower->raise();
+    on(popup["btX"], kClick, [this, &popup] { collect(popup); });
+}
+
+void spinGameClass::collect(Clip& popup) {
+    playEffect(*this, "butoane");
+    if (_shower) _shower->remove();
+    popup.remove();
+    _reel->rewind();
+    showLights(Lights::Waiting);
+    arm();
+}
+
+void spinGameClass::showLights(Lights lights) {
+    screen()["mcLights"].showFrame(lights);
+}
+
+}  // namespace zest

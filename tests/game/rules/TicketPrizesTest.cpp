@@ -58,7 +58,7 @@ TEST(ScratchCardOdds, OnlyTheWinnerIsThereThreeTimesAndALosingCardTeases) {
         const ScratchCard card = dealScratchCard(random);
         std::map<int, int> copies;
         for (const int symbol : card.symbols) ++copies[symbol];
-        for (const auto [symbol, count] : copies) ASSERT_EQ(count > 2, symbol == card.winner);
+        for (const auto& [symbol, count] : copies) ASSERT_EQ(count > 2, symbol == card.winner);
         const auto pairs = std::ranges::count_if(copies, [](auto entry) { return entry.second == 2; });
 
         if (card.winner) {

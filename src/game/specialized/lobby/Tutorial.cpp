@@ -17,7 +17,7 @@ constexpr Point kAtFlowerSlot{-830, -475};
 // Where the lobby's arrow points, on the stage.
 constexpr Point kAtStrip{845, 110};
 constexpr Point kAtShopButton{52, 516};
-constexpr Point kAtConfirm{460, 395};
+constexpr Point kAtConfirm{430, 432};
 
 constexpr int kOpeningCustomers = 2;
 
@@ -77,7 +77,7 @@ void Tutorial::followed() {
 
 void Tutorial::pointAtShopButton() {
     _pointingAt = Control::ShopButton;
-    pointOnStage(kAtShopButton);
+    pointOnStage(kAtShopButton, Heading::Down);
 }
 
 void Tutorial::pointAtSlot() {
@@ -90,7 +90,7 @@ void Tutorial::pointAtSlot() {
 void Tutorial::pointAtConfirm() {
     if (!isRunning()) return;
     followed();
-    pointOnStage(kAtConfirm);
+    pointOnStage(kAtConfirm, Heading::Right);
 }
 
 void Tutorial::purchaseConfirmed() {
@@ -116,7 +116,7 @@ void Tutorial::pointAtStrip() {
     playEffect(*this, "click_task");
     lobby().tasks().setTask();
     _pointingAt = Control::TaskStrip;
-    pointOnStage(kAtStrip, true);
+    pointOnStage(kAtStrip, Heading::Up);
 }
 
 void Tutorial::pointOnMap(Point place) {
@@ -125,9 +125,9 @@ void Tutorial::pointOnMap(Point place) {
     _mapArrow->setVisible(true);
 }
 
-void Tutorial::pointOnStage(Point place, bool upwards) {
+void Tutorial::pointOnStage(Point place, Heading heading) {
     _arrow.setPosition(place);
-    _arrow.setScale(1, upwards ? -1 : 1);
+    _arrow.setRotation(static_cast<double>(heading));
     _arrow.setVisible(true);
     _arrow.raise();
 }

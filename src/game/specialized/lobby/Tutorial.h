@@ -36,11 +36,14 @@ public:
 private:
     enum class Step { ServeFastFood, UnlockCoffee, ServeCoffee, PlaceFlower, Done };
 
+    /// The value is the arrow's rotation.
+    enum class Heading { Down = 0, Up = 180, Right = -90 };
+
     Step step() const { return static_cast<Step>(saved().pasTutorial.get()); }
     void pointAtStation();
     void pointAtStrip();
     void pointOnMap(Point place);
-    void pointOnStage(Point place, bool upwards = false);
+    void pointOnStage(Point place, Heading heading);
     void hideArrows();
     void openRestaurant();
 

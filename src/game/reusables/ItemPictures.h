@@ -8,6 +8,9 @@
 
 namespace zest {
 
+/// The frames of the tag that says what a thing costs.
+enum class Tag { Owned = 1, Coins, Video };
+
 /// `picture` has a frame for each station, and its child `mc` one for each item.
 void showItem(Clip& picture, Station station, ItemCode item);
 

@@ -1,13 +1,14 @@
 #include "game/reusables/UnlockOffer.h"
 
-#include "game/reusables/ItemPictures.h"
 #include "game/reusables/verifyElemShopClass.h"
 
 namespace zest {
 
-UnlockOffer::UnlockOffer(VarClass& vars, std::string_view libraryName, Station station, ItemCode item)
+UnlockOffer::UnlockOffer(VarClass& vars, std::string_view libraryName, Station station, ItemCode item,
+                         Tag terms)
     : Component(vars), popMc(fadeIn(add(libraryName))), _station(station), _item(item) {
     showItem(popMc["mc"], station, item);
+    tag().showFrame(terms);
 }
 
 void UnlockOffer::unlock() {

@@ -2,6 +2,7 @@
 
 #include "game/reusables/Buttons.h"
 #include "game/reusables/Component.h"
+#include "game/reusables/ItemPictures.h"
 #include "game/reusables/Outcomes.h"
 
 namespace zest {
@@ -9,7 +10,9 @@ namespace zest {
 /// A popup that offers one locked shelf item in the middle of a level.
 class UnlockOffer : public Component {
 protected:
-    UnlockOffer(VarClass& vars, std::string_view libraryName, Station station, ItemCode item);
+    UnlockOffer(VarClass& vars, std::string_view libraryName, Station station, ItemCode item, Tag terms);
+
+    Clip& tag() const { return popMc["mc.mc.mc"]; }
 
     /// Gives the player the item, and reports `kBuyItems`.
     void unlock();

@@ -3,8 +3,9 @@
 namespace zest {
 
 buyItemsClass::buyItemsClass(VarClass& vars, Station station, ItemCode item)
-    : UnlockOffer(vars, "popUpBuy", station, item), _pret(saved().itemPrice(station, item).coins) {
-    popMc["txtPret"].setText(_pret);
+    : UnlockOffer(vars, "popUpBuy", station, item, Tag::Coins),
+      _pret(saved().itemPrice(station, item).coins) {
+    tag()["txtPret"].setText(_pret);
     _buttons.arm(popMc["bt_0"], [this] { buy(); });
     _buttons.arm(popMc["bt_1"], [this] { decline(kClosePop); });
 }

@@ -5,7 +5,7 @@
 namespace zest {
 
 buyItemsVideoClass::buyItemsVideoClass(VarClass& vars, Station station, ItemCode item)
-    : UnlockOffer(vars, "popVideo", station, item) {
+    : UnlockOffer(vars, "popVideo", station, item, Tag::Video) {
     armButtons();
 }
 
@@ -15,7 +15,8 @@ void buyItemsVideoClass::armButtons() {
 }
 
 void buyItemsVideoClass::watch() {
-    vars().videoEv->showVideo(*this, [this] { unlock(); }, [this] { armButtons(); });
+    vars().videoEv->showVideo(
+        *this, [this] { unlock(); }, [this] { armButtons(); });
     saveToMirror(vars());
 }
 

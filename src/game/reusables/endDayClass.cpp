@@ -2,6 +2,7 @@
 
 #include "game/reusables/ItemPictures.h"
 #include "game/reusables/PackProgress.h"
+#include "game/reusables/showPlaying.h"
 #include "game/reusables/videoReward.h"
 #include "game/rules/Verdict.h"
 
@@ -27,13 +28,11 @@ std::string xpText(int xp) {
 
 endDayClass::endDayClass(VarClass& vars, Station station, int customer, Duration waited, bool timedOut)
     : Component(vars), _popup(fadeIn(add("popEndDay"))), _station(station), _paid(vars._nrCoins != 0) {
-    if (timedOut) vars._doubledXP = 0;
-
     const Look look = _paid ? Look::Paid : Look::Unpaid;
     _popup.showFrame(look);
     _popup["mcTitlu"].showFrame(look);
     _popup["mcClient"].showFrame(customer);
-    _popup["mcSageata"].setVisible(saved()._firstBol.get() && station == Station::Food);
+    showPlaying(_popup["mcSageata"], saved()._firstBol.get() && station == Station::Food);
     _popup["txtTime"].setText(formatWait(waited));
     showItems(_popup, "mcP_", station, vars._arrElemPuse);
     showReward();
@@ -96,6 +95,7 @@ void endDayClass::doubleReward() {
     vars()._doubledXP = vars()._valXP;
     vars()._nrCoins *= 2;
     credit();
+    _popup["mcDoubled"].play();
 }
 
 void endDayClass::countVideoForPack(int offer) {

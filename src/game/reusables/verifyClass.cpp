@@ -39,13 +39,14 @@ void verifyClass::markOrdered(int index) {
 
     const std::optional<int> place = _check.found[index];
     stamp(_popup.child(kOrderSlot, index), place ? Mark::Tick : Mark::Cross);
+    if (!place) ++vars()._gresit;
     if (place && *place < kShownDishItems) stamp(_popup.child(kDishSlot, *place), Mark::Tick);
     playSound(place ? "corectBeep" : "gresitBeep", [this, index] { markOrdered(index + 1); });
 }
 
 void verifyClass::markUnwanted() {
     for (const int place : _check.unwanted) stamp(_popup.child(kDishSlot, place), Mark::Cross);
-    vars()._gresit = _check.mistakes();
+    vars()._gresit += static_cast<int>(_check.unwanted.size());
     after(kTimeToRead, [this] { dispatch(kClosePop); });
 }
 

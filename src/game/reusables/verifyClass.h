@@ -7,7 +7,7 @@
 namespace zest {
 
 /// The order check. It sets `_arrElemPuse` beside `_arrReteta` and marks the ordered items one beep at a
-/// time, then leaves the mistakes in `_gresit`. It takes no input, and ends with `kClosePop`.
+/// time, counting the mistakes in `_gresit`. It takes no input, and ends with `kClosePop`.
 class verifyClass : public Component {
 public:
     explicit verifyClass(VarClass& vars);

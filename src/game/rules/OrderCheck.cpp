@@ -5,10 +5,6 @@
 
 namespace zest {
 
-int OrderCheck::mistakes() const {
-    return static_cast<int>(std::count(found.begin(), found.end(), std::nullopt) + std::ssize(unwanted));
-}
-
 OrderCheck checkOrder(std::span<const ItemCode> order, std::span<const ItemCode> dish) {
     OrderCheck check;
     std::vector<int>& free = check.unwanted;

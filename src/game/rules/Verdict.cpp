@@ -25,7 +25,8 @@ Verdict judge(const Service& service, Random& random) {
 
 std::string formatWait(Duration wait) {
     const long hundredths = std::lround(wait.count() * 100);
-    if (hundredths < 100) return (hundredths < 10 ? "0.0" : "0.") + std::to_string(hundredths) + " s";
+    if (hundredths > 0 && hundredths < 100)
+        return (hundredths < 10 ? "0.0" : "0.") + std::to_string(hundredths) + " s";
     const long tenths = std::lround(wait.count() * 10);
     if (tenths < 100) return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " s";
     return std::to_string(std::lround(wait.count())) + " s";

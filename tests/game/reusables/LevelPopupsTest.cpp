@@ -56,6 +56,7 @@ TEST_F(LevelPopups, TheCheckMarksOneItemABeepAndTheUnwantedOnesLast) {
     EXPECT_EQ(marks(), "v..v");
     player.wait(450ms);
     EXPECT_EQ(marks(), "vx.v");
+    EXPECT_EQ(vars()._gresit, 1);
     player.wait(1500ms);
     EXPECT_EQ(marks(), "vxxv");
     player.wait(450ms);
@@ -103,6 +104,7 @@ TEST_F(LevelPopups, AnItemIsSoldForExactlyItsPrice) {
     for (const int coins : {499, 500}) {
         saved().punctaj.set(coins);
         open<buyItemsClass>(Station::Coffee, 3);
+        EXPECT_EQ(player.clip("popUpBuy.mc.mc.mc.txtPret").text(), "500");
         player.tap("popUpBuy.bt_0");
     }
     EXPECT_THAT(reported, ElementsAre(kPopCoins, kBuyItems));

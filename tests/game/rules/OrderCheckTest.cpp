@@ -31,7 +31,10 @@ TEST(OrderCheck, CountsMissingAndUnwantedItems) {
         {{1, 2}, sixteenOnesThen(2), 15},
     };
     for (const auto& [order, dish, mistakes] : cases) {
-        EXPECT_EQ(checkOrder(order, dish).mistakes(), mistakes)
+        const OrderCheck check = checkOrder(order, dish);
+        EXPECT_EQ(
+            std::count(check.found.begin(), check.found.end(), std::nullopt) + std::ssize(check.unwanted),
+            mistakes)
             << testing::PrintToString(order) << " served as " << testing::PrintToString(dish);
     }
 }

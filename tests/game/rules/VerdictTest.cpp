@@ -33,9 +33,9 @@ TEST(Verdict, FollowsTheMistakesAndStaysAPercentage) {
 }
 
 TEST(Verdict, WritesTheWaitInTwoDigitsOrWholeSeconds) {
-    const std::pair<double, const char*> cases[] = {{0.5, "0.50 s"}, {0.996, "1.0 s"}, {5.26, "5.3 s"},
-                                                    {9.96, "10 s"},  {45.3, "45 s"},   {60.5, "61 s"},
-                                                    {99.6, "100 s"}, {123.4, "123 s"}};
+    const std::pair<double, const char*> cases[] = {{0, "0.0 s"},    {0.5, "0.50 s"}, {0.996, "1.0 s"},
+                                                    {5.26, "5.3 s"}, {9.96, "10 s"},  {45.3, "45 s"},
+                                                    {60.5, "61 s"},  {99.6, "100 s"}, {123.4, "123 s"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(formatWait(Duration{seconds}), text);
 }
 

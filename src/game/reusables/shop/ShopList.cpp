@@ -1,5 +1,6 @@
 #include "game/reusables/shop/ShopList.h"
 
+#include "game/reusables/ItemPictures.h"
 #include "game/reusables/PackProgress.h"
 
 namespace zest {
@@ -8,8 +9,6 @@ namespace {
 constexpr std::array kDecorationLists{"cat_flori", "cat_statui", "cat_podele"};
 constexpr double kGatedAlpha = 0.8;
 constexpr double kReachedLevelAlpha = 0.6;
-
-enum class Tag { Owned = 1, Coins, Video };
 
 void drawTag(Clip& tag, PriceMarker price, bool videoLoaded) {
     if (price.owned()) return tag.showFrame(Tag::Owned);
@@ -51,7 +50,8 @@ std::string listName(const ShopPage& page) {
 
 int entryCount(const ShopPage& page) {
     switch (page.category) {
-        case ShopCategory::Decorations: return page.subList ? designCount(page.kind()) : kDecorationLists.size();
+        case ShopCategory::Decorations:
+            return page.subList ? designCount(page.kind()) : kDecorationLists.size();
         case ShopCategory::Stations: return page.subList ? kTopStationLevel : kStationCount;
         case ShopCategory::Items: return page.subList ? itemCount(page.station()) : kStationCount;
         default: return kBankPacks.size();

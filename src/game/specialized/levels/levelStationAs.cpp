@@ -13,12 +13,14 @@ levelStationAs::levelStationAs(VarClass& vars, Station station)
       _station(station),
       _root(add("level" + std::string(levelSettings(station).name))),
       _proxy(_root["mcDrag"]),
-      _bolTutorial(saved().firstStatie.get(indexOf(station)) != SavedGame::kTutorialDone),
+      _bolTutorial(saved().firstStatie.get(indexOf(station)) == SavedGame::kTutorialDue),
       _shelf(vars, station, _root),
-      _patience(&_machineTime, _root["mcOrder.mcTimp.mcMask"], patienceAt(station, saved().stationLevel(station))),
+      _patience(&_machineTime, _root["mcOrder.mcTimp.mcMask"],
+                patienceAt(station, saved().stationLevel(station))),
       _tutorial(&_playTime, _root["mcSageata"], [this] { return hand(); }),
       _gate(
-          &_playTime, [this](const Clip& control) { return hand() == Hand::Free && _tutorial.admitsControl(control); },
+          &_playTime,
+          [this](const Clip& control) { return hand() == Hand::Free && _tutorial.admitsControl(control); },
           [this] { _tutorial.controlUsed(); }),
       _carrier(
           &_playTime, [this](const Clip& target) { return _tutorial.admitsTarget(target); },
@@ -37,7 +39,8 @@ levelStationAs::levelStationAs(VarClass& vars, Station station)
     _root["btDone"].setVisible(false);
 
     for (const ItemCode code : _shelf.all().codes()) {
-        wire(_shelf[code], [this, code] { pressItem(code); }, [this, code] { return offersItem(code); });
+        wire(
+            _shelf[code], [this, code] { pressItem(code); }, [this, code] { return offersItem(code); });
     }
     wire(_root["btDone"], [this] { doneLevel(); });
     wire((*vars._mcRoot)["btMenu"], [this] { loadPopMenu(); });
@@ -69,7 +72,8 @@ void levelStationAs::stopLevel() {
     _tutorial.stop();
     _playTime.cancelAll();
     stopStation();
-    for (const std::string_view name : {"mcClient", "mcOrder", "btDone", "mcDrag"}) _root[name].setVisible(false);
+    for (const std::string_view name : {"mcClient", "mcOrder", "btDone", "mcDrag"})
+        _root[name].setVisible(false);
 }
 
 void levelStationAs::loadPopMenu() {
@@ -90,6 +94,15 @@ void levelStationAs::wireToBin(Clip& dish, Action reset) {
 
 void levelStationAs::carry(Clip& thing, DropRules rules, Action onReturn) {
     _carrier.carry(thing, std::move(rules), std::move(onReturn));
+}
+
+DropRule levelStationAs::binRule(Action throwAway) const {
+    Clip& bin = _root["mcGunoi"];
+    const Action swallow = [&bin, throwAway = std::move(throwAway)] {
+        bin.playFrom(1);
+        throwAway();
+    };
+    return {bin, swallow};
 }
 
 void levelStationAs::pour(ItemCode code, Action onEnd, Frame from) {

@@ -46,7 +46,7 @@ public:
 
     /// Carries a clip of the scene itself. See `Carrier::carry`.
     void carry(Clip& thing, DropRules rules, Action onReturn = {});
-    DropRule binRule(Action throwAway) const { return {_root["mcGunoi"], std::move(throwAway)}; }
+    DropRule binRule(Action throwAway) const;
 
     /// Pours a shelf item at `mcPourSpot`, with input off until it has run.
     void pour(ItemCode code, Action onEnd = {}, Frame from = 1);

@@ -46,14 +46,15 @@ void CoffeeDish::add(ItemCode code) {
         fillSlot(_parts[Milk], kMilks.numberOf(code));
     } else if (kCreams.contains(code)) {
         fillSlot(_parts[Cream], kCreams.numberOf(code));
-    } else if (_parts[Cream].visible()) {
+    } else {
         _parts[Decorations].setVisible(true);
-        _pieces[code - kDecorations.first].setAlpha(1);
+        if (_parts[Cream].visible()) _pieces[code - kDecorations.first].setAlpha(1);
     }
 }
 
 void CoffeeDish::takeFrom(CoffeeDish& other) {
     for (const ItemCode code : other.codes()) code == other.vessel() ? begin(code) : add(code);
+    _parts[Decorations].setVisible(other.decorated());
     other.clear();
 }
 

@@ -19,6 +19,7 @@ public:
     bool taken() const { return _parts[Vessel].visible(); }
     bool holdsCoffee() const;
     bool holdsCake() const;
+    /// A decoration was let go over it, whether or not that held.
     bool decorated() const { return _parts[Decorations].visible(); }
     /// The cup or the cake base.
     ItemCode vessel() const { return _parts[Vessel].frame(); }

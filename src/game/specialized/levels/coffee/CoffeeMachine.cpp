@@ -60,7 +60,7 @@ void CoffeeMachine::loadKind(ItemCode code) {
     _level.shelf().setAway(code, true);
     _kind = code;
     _motor.body()["mcHopper"].showFrame(kKinds.numberOf(code) + 1);
-    if (brewed()) _cup.add(code);
+    _cup.coffee().showFrame(kKinds.numberOf(code));
     _motor.lightButton(loaded());
 }
 

@@ -52,7 +52,8 @@ DropRules levelCoffeeAs::dropRules(ItemCode code) {
     if (kMilks.contains(code)) return {{_table.clip(), land, [this] { return _table.holdsCoffee(); }}};
     if (kCreams.contains(code)) return {{_table.clip(), land, [this] { return _table.holdsCake(); }}};
     // A decoration finds the cake from anywhere, except in the tutorial, which admits the dish alone.
-    return {{_table.clip(), land}, {scene(), land}};
+    const Condition onTable = [this] { return _table.taken(); };
+    return {{_table.clip(), land, onTable}, {scene(), land, onTable}};
 }
 
 bool levelCoffeeAs::leavesShelf(ItemCode code) const {

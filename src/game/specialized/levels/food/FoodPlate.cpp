@@ -2,6 +2,7 @@
 
 #include "game/rules/orders/FoodOrder.h"
 #include "game/specialized/levels/frame/DishSnapshot.h"
+#include "game/specialized/levels/frame/Settling.h"
 
 namespace zest {
 namespace {
@@ -21,12 +22,17 @@ int baseFrame(ItemCode code) {
     return (kBuns.contains(code) ? kBuns : kPanItems).numberOf(code);
 }
 
-FoodPlate::FoodPlate(Clip& plate)
-    : _plate(plate),
+Slots toppingSlots(const Clip& holder) {
+    return {holder, "mc_", static_cast<int>(kToppings.size()), 1};
+}
+
+FoodPlate::FoodPlate(levelStationAs& level, Clip& plate)
+    : _level(level),
+      _plate(plate),
       _bottom(plate["mcJos"]),
       _patty(plate["mc_0"]),
       _topBun(plate["mcSus"]),
-      _toppings(plate, "mc_", static_cast<int>(kToppings.size()), 1),
+      _toppings(toppingSlots(plate)),
       _sauces(plate, "mcS_", kSauces.size()),
       _all(Slots(plate, {"mcJos", "mc_0"}) + _toppings + _sauces) {}
 
@@ -37,7 +43,8 @@ FoodPlate::Base FoodPlate::base() const {
 
 ItemCodes FoodPlate::codes() const {
     ItemCodes codes;
-    if (base() != Base::None) codes.push_back((base() == Base::Bun ? kBuns : kPanItems).codeOf(_bottom.frame()));
+    if (base() != Base::None)
+        codes.push_back((base() == Base::Bun ? kBuns : kPanItems).codeOf(_bottom.frame()));
     if (_patty.visible()) codes.push_back(_patty.frame());
     for (const ItemCode topping : _toppings.codes()) codes.push_back(topping);
     for (const int sauce : _sauces.codes()) codes.push_back(kSauces.codeOf(sauce));
@@ -50,7 +57,8 @@ bool FoodPlate::cooked() const {
     return isCooked(_bottom) && (!_patty.visible() || isCooked(_patty));
 }
 
-void FoodPlate::record(VarClass& vars) const {
+void FoodPlate::record() const {
+    VarClass& vars = _level.vars();
     vars._arrValueElem.clear();
     for (const Clip* slot : _all) vars._arrValueElem.push_back(slot->visible() ? slot->frame() : 0);
     recordPlaces(vars, _all + Slots(_plate, {"mcSus"}));
@@ -59,35 +67,38 @@ void FoodPlate::record(VarClass& vars) const {
 void FoodPlate::punePaine(ItemCode bun) {
     fillSlot(_bottom, baseFrame(bun));
     fillSlot(_topBun, baseFrame(bun));
-    restack();
+    settle(_topBun);
 }
 
 void FoodPlate::puneCarne(ItemCode panDish, Doneness doneness) {
     fillSlot(_bottom, baseFrame(panDish));
     _bottom["mc"].showFrame(lookOf(doneness));
-    restack();
+    settle(_bottom);
 }
 
 void FoodPlate::putPatty(ItemCode patty, Doneness doneness) {
     fillSlot(_patty, patty);
     _patty["mc"].showFrame(lookOf(doneness));
-    restack();
+    settle(_patty);
 }
 
 void FoodPlate::addTopping(ItemCode topping) {
-    _toppings.fillNext(topping);
-    restack();
+    settle(_toppings.fillNext(topping));
 }
 
 void FoodPlate::addSauce(ItemCode sauce) {
-    _sauces.fillNext(kSauces.numberOf(sauce));
-    restack();
+    settle(_sauces.fillNext(kSauces.numberOf(sauce)));
 }
 
 void FoodPlate::clear() {
     _all.clear();
     _topBun.setVisible(false);
     restack();
+}
+
+void FoodPlate::settle(Clip& added) {
+    restack();
+    dropIntoPlace(_level, added);
 }
 
 void FoodPlate::restack() {

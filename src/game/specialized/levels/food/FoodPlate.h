@@ -1,8 +1,7 @@
 #pragma once
 
-#include "game/reusables/VarClass.h"
 #include "game/rules/Doneness.h"
-#include "game/specialized/levels/frame/Slots.h"
+#include "game/specialized/levels/levelStationAs.h"
 
 namespace zest {
 
@@ -11,14 +10,16 @@ class FoodPlate {
 public:
     enum class Base { None, Bun, PanDish };
 
-    explicit FoodPlate(Clip& plate);
+    FoodPlate(levelStationAs& level, Clip& plate);
 
     Base base() const;
     ItemCodes codes() const;
     /// Something on it was fried, and all that was is cooked.
     bool cooked() const;
-    void record(VarClass& vars) const;
+    /// Leaves it in the dish snapshot.
+    void record() const;
 
+    /// These two put a bun, or a dish from the pan, at the bottom.
     void punePaine(ItemCode bun);
     void puneCarne(ItemCode panDish, Doneness doneness);
     void putPatty(ItemCode patty, Doneness doneness);
@@ -27,8 +28,11 @@ public:
     void clear();
 
 private:
+    /// Lays the plate out anew, and lets the part that was just put on it drop into place.
+    void settle(Clip& added);
     void restack();
 
+    levelStationAs& _level;
     Clip& _plate;
     Clip& _bottom;
     Clip& _patty;
@@ -40,5 +44,7 @@ private:
 
 /// The frame of the bottom slot, on the plate and on the ticket, that shows a bun or a pan dish.
 int baseFrame(ItemCode code);
+/// The slots for the toppings, on the plate or on the ticket.
+Slots toppingSlots(const Clip& holder);
 
 }  // namespace zest

@@ -10,7 +10,7 @@ using Base = FoodPlate::Base;
 levelFoodAs::levelFoodAs(VarClass& vars)
     : levelStationAs(vars, Station::Food),
       _mcFarfurie(scene()["mcFarfurie"]),
-      _plate(_mcFarfurie),
+      _plate(*this, _mcFarfurie),
       _pan(*this, kPanItems, _mcFarfurie, [this] { dropElemPrajit(); }),
       _dispensers(*this, kDrinks) {
     wireToBin(_mcFarfurie, [this] { resetFarfurie(); });
@@ -24,12 +24,12 @@ void levelFoodAs::showOrder(Clip& ticket) {
     const ItemCode base = order().front();
     const ItemCodes toppings = toppingsOf(order());
     ticket["mcJos"].showFrame(baseFrame(base));
-    Slots(ticket, "mc_", 1).fill(kPatties.within(order()));
-    Slots(ticket, "mc_", 5, 1).fill(toppings);
+    Slots(ticket, {"mc_0"}).fill(kPatties.within(order()));
+    toppingSlots(ticket).fill(toppings);
     if (kBuns.contains(base)) fillSlot(ticket["mcSus"], baseFrame(base));
     ticket.showFrame(toppings.size());
 
-    Slots(ticket, "mcC_", 2).fillByNumber(order(), kSauces);
+    showSauces(ticket, order(), kSauces);
     Slots(ticket, {"mcSuc"}).fillByNumber(order(), kDrinks);
     ticket["mcSemn_1"].setVisible(ticket["mcSuc"].visible());
 }
@@ -45,9 +45,9 @@ bool levelFoodAs::leavesShelf(ItemCode code) const {
 }
 
 TutorialSteps levelFoodAs::tutorialSteps() {
-    return dragEach(kBuns.within(order()), _mcFarfurie) + _pan.tutorialSteps(kPatties.within(order()).front()) +
-           dragEach(toppingsOf(order()), _mcFarfurie) + dragEach(kSauces.within(order()), _mcFarfurie) +
-           _dispensers.tutorialSteps(order().back());
+    return dragEach(kBuns.within(order()), _mcFarfurie) +
+           _pan.tutorialSteps(kPatties.within(order()).front()) + dragEach(toppingsOf(order()), _mcFarfurie) +
+           dragEach(kSauces.within(order()), _mcFarfurie) + _dispensers.tutorialSteps(order().back());
 }
 
 void levelFoodAs::stopStation() {
@@ -61,7 +61,7 @@ levelStationAs::ServedDish levelFoodAs::collectDish() {
     const std::optional<ItemCode> drink = _dispensers.served();
     if (drink) dish.codes.push_back(*drink);
 
-    _plate.record(vars());
+    _plate.record();
     vars()._arrValueElem.push_back(drink ? kDrinks.numberOf(*drink) : 0);
     return dish;
 }

@@ -24,6 +24,7 @@ void Checkout::serve(bool cooked, Duration timeUsed, Action onChecked) {
 void Checkout::finalTimpGatit(Duration patience) {
     _vars._nrCoins = 0;
     _vars._valXP = 0;
+    _vars._doubledXP = 0;
     endDayPopUp(patience, true);
 }
 
@@ -57,8 +58,8 @@ void Checkout::countForTask() {
 }
 
 void Checkout::endDayPopUp(Duration timeUsed, bool timedOut) {
-    Clip& result =
-        outpostOf(_level, _vars._mcRootAll->add<endDayClass>(_vars, _station, _vars._client, timeUsed, timedOut));
+    Clip& result = outpostOf(
+        _level, _vars._mcRootAll->add<endDayClass>(_vars, _station, _vars._client, timeUsed, timedOut));
     on(result, kClosePop, [this, &result] {
         result.remove();
         backToLobby();

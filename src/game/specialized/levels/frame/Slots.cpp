@@ -10,9 +10,11 @@ void fillSlot(Clip& slot, Frame frame) {
     slot.setVisible(true);
 }
 
-void showPlaying(Clip& animation, bool on) {
-    animation.setVisible(on);
-    on ? animation.play() : animation.showFrame(1);
+void showSauces(const Clip& ticket, const ItemCodes& order, ItemGroup sauces) {
+    constexpr double kRaisedY = -25;
+    const Slots slots(ticket, {"mcC_0", "mcC_1"});
+    slots.fillByNumber(order, sauces);
+    if (slots[1].visible()) slots[0].setY(kRaisedY);
 }
 
 Slots::Slots(const Clip& parent, std::string_view stem, int count, int first) {

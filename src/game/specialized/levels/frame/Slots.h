@@ -3,14 +3,15 @@
 #include <vector>
 
 #include "engine/display/Clip.h"
+#include "game/reusables/showPlaying.h"
 #include "game/rules/ItemCodes.h"
 
 namespace zest {
 
 /// Shows `slot` on `frame`.
 void fillSlot(Clip& slot, Frame frame);
-/// Shows an endless animation such as steam, or hides it and lets it rest.
-void showPlaying(Clip& animation, bool on);
+/// Shows the one or two `sauces` of an order on a ticket. The first moves up to make room for a second.
+void showSauces(const Clip& ticket, const ItemCodes& order, ItemGroup sauces);
 
 /// A row of places on a ticket or a dish. An empty place is hidden, and a filled one shows its item's frame.
 class Slots {

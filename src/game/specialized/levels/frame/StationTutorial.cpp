@@ -1,5 +1,6 @@
 #include "game/specialized/levels/frame/StationTutorial.h"
 
+#include "game/reusables/showPlaying.h"
 #include "game/specialized/levels/frame/Carrier.h"
 
 namespace zest {
@@ -7,6 +8,8 @@ namespace {
 
 /// How far the arrow's tip reaches into what it points at.
 constexpr double kTipInset = 6;
+constexpr double kPointingDown = 0;
+constexpr double kPointingLeft = 90;
 
 }  // namespace
 
@@ -55,27 +58,30 @@ void StationTutorial::loadTutorial() {
     if (!step() || !step()->control || _hand() == Hand::Held) return putArrowAway();
 
     if (step()->revealed) step()->revealed->setVisible(true);
-    if (_hand() == Hand::Carrying && step()->target) {
-        pointAt(hitArea(*step()->target), step()->fromTheSide);
-    } else {
-        pointAt(hitArea(*step()->control), false);
-    }
+    _hand() == Hand::Carrying&& step()->target ? pointAtTarget() : pointAtControl();
 }
 
-void StationTutorial::pointAt(const Clip& clip, bool fromTheSide) {
-    const Rect bounds = clip.stageBounds();
-    const Point tip = fromTheSide ? Point{bounds.right() - kTipInset, bounds.centre().y}
-                                  : Point{bounds.centre().x, bounds.y + kTipInset};
+void StationTutorial::pointAtControl() {
+    const Rect control = hitArea(*step()->control).stageBounds();
+    showArrow({control.centre().x, control.y + kTipInset}, kPointingDown);
+}
+
+void StationTutorial::pointAtTarget() {
+    const Rect target = hitArea(*step()->target).stageBounds();
+    if (step()->fromTheSide) return showArrow({target.right() - kTipInset, target.centre().y}, kPointingLeft);
+    // A target leaves room for the dish to come, so its upper edge lies in thin air.
+    showArrow(target.centre(), kPointingDown);
+}
+
+void StationTutorial::showArrow(Point tip, double rotation) {
     _arrow.setPosition(_arrow.parent()->stageTransform().undo(tip));
-    _arrow.setRotation(fromTheSide ? 90 : 0);
-    _arrow.setVisible(true);
+    _arrow.setRotation(rotation);
     _arrow.raise();
-    _arrow.play();
+    showPlaying(_arrow, true);
 }
 
 void StationTutorial::putArrowAway() {
-    _arrow.setVisible(false);
-    _arrow.showFrame(1);
+    showPlaying(_arrow, false);
     _arrow.setPosition(_parking);
 }
 

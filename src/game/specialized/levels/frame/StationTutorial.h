@@ -24,7 +24,9 @@ public:
 private:
     const TutorialStep* step() const;
     void loadTutorial();
-    void pointAt(const Clip& clip, bool fromTheSide);
+    void pointAtControl();
+    void pointAtTarget();
+    void showArrow(Point tip, double rotation);
     void putArrowAway();
 
     Clip& _arrow;

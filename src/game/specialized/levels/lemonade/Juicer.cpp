@@ -16,6 +16,7 @@ Juicer::Juicer(levelStationAs& level)
 
 void Juicer::putCup(ItemCode code) {
     fillSlot(_mcPaharAnim, code);
+    _mcPaharAnim["mc"].showFrame(1);
     _mcPaharAnim["mc.mc"].showFrame(1);
     _motor.lightButton(loaded());
 }

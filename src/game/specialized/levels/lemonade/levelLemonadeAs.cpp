@@ -2,6 +2,7 @@
 
 #include "game/rules/orders/LemonadeOrder.h"
 #include "game/specialized/levels/frame/DishSnapshot.h"
+#include "game/specialized/levels/frame/Settling.h"
 
 namespace zest {
 namespace {
@@ -38,6 +39,7 @@ void levelLemonadeAs::drawOrder(OrderDraw& draw) const {
 
 void levelLemonadeAs::showOrder(Clip& ticket) {
     Slots(ticket, "mc_", kTicketSlots).fill(order());
+    ticket.showFrame(kExtras.within(order()).size());
 }
 
 DropRules levelLemonadeAs::dropRules(ItemCode code) {
@@ -139,7 +141,7 @@ void levelLemonadeAs::addExtra(ItemCode code) {
     Clip& slot = _extras[code - kExtras.first];
     slot.setVisible(true);
     shelf().setUsed(code, true);
-    if (code != kSyrup) return;
+    if (code != kSyrup) return dropIntoPlace(*this, slot);
 
     pour(code);
     slot.setAlpha(0);

@@ -20,7 +20,8 @@ FryingPan::FryingPan(levelStationAs& level, ItemGroup items, const Clip& plate, 
       _upgradeButton(level.scene()["btUpgrade"]),
       _bar(level, [this](bool on) { showHeat(on); }) {
     _bar.wireStopButton(_stopButton);
-    level.wire(_food, [this] { dragElemTigaie(); }, [this] { return _bar.cooking() || _bar.halted(); });
+    level.wire(
+        _food, [this] { dragElemTigaie(); }, [this] { return _bar.cooking() || _bar.halted(); });
     level.wire(_upgradeButton, [this] { _level.ask("popUpgrade", [this] { upgradeTigaie(); }); });
     showUpgrade();
 }
@@ -42,6 +43,8 @@ DropRule FryingPan::eggDropRule(ItemCode code) {
 void FryingPan::empty() {
     _bar.clear();
     _food.setVisible(false);
+    _food.showFrame(1);
+    _food["mc"].showFrame(lookOf(Doneness::Fresh));
     _stopButton.setVisible(false);
     _level.shelf().setUsed(_items, false);
 }
@@ -63,7 +66,6 @@ void FryingPan::putIn(ItemCode code) {
 
 void FryingPan::crackEgg() {
     Clip& egg = _food["mc"];
-    egg["mc"].showFrame(lookOf(Doneness::Fresh));
     _level.playOnce(egg, "finalAnimOu", [this, &egg] { fry(egg["mc"]); });
 }
 

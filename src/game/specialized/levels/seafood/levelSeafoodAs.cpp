@@ -2,6 +2,7 @@
 
 #include "game/rules/orders/SeafoodOrder.h"
 #include "game/specialized/levels/frame/DishSnapshot.h"
+#include "game/specialized/levels/frame/Settling.h"
 
 namespace zest {
 namespace {
@@ -12,13 +13,16 @@ using namespace seafood;
 constexpr ItemGroup kTrimmings{kExtras.first, kSauces.last};
 enum Slot { kMainSlot, kGarnishSlot, kFirstTrimmingSlot };
 
+constexpr int kTicketSlots = 6;
+
 }  // namespace
 
 levelSeafoodAs::levelSeafoodAs(VarClass& vars)
     : levelStationAs(vars, Station::Seafood),
       _mcReteta(scene()["mcReteta"]),
       _slots(_mcReteta, "mc_", kFirstTrimmingSlot + kTrimmings.size()),
-      _pan(*this, kMains, _mcReteta, [this] { replaceIf(_slots[kMainSlot].visible(), [this] { puneCarne(); }); }) {
+      _pan(*this, kMains, _mcReteta,
+           [this] { replaceIf(_slots[kMainSlot].visible(), [this] { puneCarne(); }); }) {
     wireToBin(_mcReteta, [this] { resetFarfurie(); });
 }
 
@@ -27,9 +31,9 @@ void levelSeafoodAs::drawOrder(OrderDraw& draw) const {
 }
 
 void levelSeafoodAs::showOrder(Clip& ticket) {
-    Slots(ticket, "mc_", 6).fill(ItemGroup{kMains.first, kExtras.last}.within(order()));
-    Slots(ticket, "mcC_", 2).fillByNumber(order(), kSauces);
-    ticket.showFrame(kSauces.within(order()).size());
+    Slots(ticket, "mc_", kTicketSlots).fill(ItemGroup{kMains.first, kExtras.last}.within(order()));
+    showSauces(ticket, order(), kSauces);
+    ticket.showFrame(kExtras.within(order()).size());
 }
 
 DropRules levelSeafoodAs::dropRules(ItemCode code) {
@@ -53,13 +57,14 @@ void levelSeafoodAs::stopStation() {
 levelStationAs::ServedDish levelSeafoodAs::collectDish() {
     recordSlots(vars(), _slots);
     const Clip& main = _slots[kMainSlot];
-    return {.codes = _slots.codes(), .cooked = main.visible() && main["mc"].frame() == lookOf(Doneness::Gatit)};
+    return {.codes = _slots.codes(),
+            .cooked = main.visible() && main["mc"].frame() == lookOf(Doneness::Gatit)};
 }
 
 void levelSeafoodAs::dropOnPlatter(ItemCode code) {
     if (kGarnishes.contains(code)) {
         showDone(true);
-        replaceIf(_slots[kGarnishSlot].visible(), [this, code] { fillSlot(_slots[kGarnishSlot], code); });
+        replaceIf(_slots[kGarnishSlot].visible(), [this, code] { place(kGarnishSlot, code); });
     } else if (kSauces.contains(code)) {
         pour(code, [this, code] { addTrimming(code); });
     } else {
@@ -68,14 +73,18 @@ void levelSeafoodAs::dropOnPlatter(ItemCode code) {
 }
 
 void levelSeafoodAs::addTrimming(ItemCode code) {
-    fillSlot(_slots[kFirstTrimmingSlot + code - kTrimmings.first], code);
-    shelf().setUsed(code, true);
+    place(kFirstTrimmingSlot + code - kTrimmings.first, code);
+    if (kSauces.contains(code) || !inTutorial()) shelf().setUsed(code, true);
+}
+
+void levelSeafoodAs::place(int slot, ItemCode code) {
+    fillSlot(_slots[slot], code);
+    dropIntoPlace(*this, _slots[slot]);
 }
 
 void levelSeafoodAs::puneCarne() {
-    Clip& main = _slots[kMainSlot];
-    fillSlot(main, _pan.food());
-    main["mc"].showFrame(lookOf(_pan.doneness()));
+    place(kMainSlot, _pan.food());
+    _slots[kMainSlot]["mc"].showFrame(lookOf(_pan.doneness()));
     _pan.empty();
 }
 

@@ -20,6 +20,8 @@ private:
 
     void dropOnPlatter(ItemCode code);
     void addTrimming(ItemCode code);
+    void place(int slot, ItemCode code);
+    /// Moves the main from the pan to the platter.
     void puneCarne();
     void resetFarfurie();
 

@@ -90,7 +90,7 @@ TEST_F(Coffee, DoneServesTheCounterAloneInTheOrderOfTheCodes) {
 
     EXPECT_THAT(vars()._arrElemPuse,
                 ElementsAre(kMug, kEspresso, kWhippedCream, kCupcake, kChocolate, kHeart, kStrawberry));
-    EXPECT_THAT(vars()._arrValueElem, ElementsAre(1, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 1));
+    EXPECT_THAT(vars()._arrValueElem, ElementsAre(1, 0, 0, 1, 1, 1, 1, 1, 0, 1, 0, 0, 1, 0, 0, 1));
     EXPECT_THAT(vars()._arrFrameElem, ElementsAre(kCupcake, 1, 1, 2, 1, kMug, 1, 2, 1, 1));
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/reusables/ItemPictures.h"
 #include "game/reusables/PackProgress.h"
+#include "game/reusables/shareClass.h"
 #include "game/reusables/showPlaying.h"
 #include "game/reusables/videoReward.h"
 #include "game/rules/Verdict.h"
@@ -27,7 +28,12 @@ std::string xpText(int xp) {
 }  // namespace
 
 endDayClass::endDayClass(VarClass& vars, Station station, int customer, Duration waited, bool timedOut)
-    : Component(vars), _popup(fadeIn(add("popEndDay"))), _station(station), _paid(vars._nrCoins != 0) {
+    : Component(vars),
+      _popup(fadeIn(add("popEndDay"))),
+      _station(station),
+      _customer(customer),
+      _timedOut(timedOut),
+      _paid(vars._nrCoins != 0) {
     const Look look = _paid ? Look::Paid : Look::Unpaid;
     _popup.showFrame(look);
     _popup["mcTitlu"].showFrame(look);
@@ -36,7 +42,7 @@ endDayClass::endDayClass(VarClass& vars, Station station, int customer, Duration
     _popup["txtTime"].setText(formatWait(waited));
     showItems(_popup, "mcP_", station, vars._arrElemPuse);
     showReward();
-    showVerdict(timedOut);
+    showVerdict();
     armButtons();
 
     on(runtime().stage(), kExit, [this] { credit(); });
@@ -50,9 +56,9 @@ void endDayClass::showReward() {
     _popup["txt2XP"].setText(xpText(vars()._valXP + xpToDouble()));
 }
 
-void endDayClass::showVerdict(bool timedOut) {
+void endDayClass::showVerdict() {
     const Service service{.paid = _paid,
-                          .timedOut = timedOut,
+                          .timedOut = _timedOut,
                           .orderedItems = static_cast<int>(vars()._arrReteta.size()),
                           .mistakes = vars()._gresit};
     const Verdict verdict = judge(service, random());
@@ -71,12 +77,21 @@ void endDayClass::showPacks() {
 void endDayClass::armButtons() {
     const bool anyoneWaiting = vars()._arrNrClientiStatie[indexOf(_station)] > 0;
     _buttons.arm(_popup["bt_exit"], [this] { close(kClosePop); });
+    _buttons.arm(_popup["bt_share"], [this] { share(); });
     _buttons.offer(_popup["bt_cont"], anyoneWaiting, [this] { close(kNextClient); });
 
     if (_paid) return offerVideo(_popup["btFree"], [this] { doubleReward(); });
     for (int offer = 0; offer < std::ssize(kConsolationPacks); ++offer) {
         offerVideo(_popup.child("btGet", offer + 1), [this, offer] { countVideoForPack(offer); });
     }
+}
+
+void endDayClass::share() {
+    Clip& postcard = add<shareClass>(vars(), _station, _customer, _timedOut);
+    on(postcard, shareClass::kClosePopShare, [this, &postcard] {
+        postcard.remove();
+        armButtons();
+    });
 }
 
 void endDayClass::offerVideo(Clip& button, Action onWatched) {

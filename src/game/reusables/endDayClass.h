@@ -14,9 +14,10 @@ public:
 
 private:
     void showReward();
-    void showVerdict(bool timedOut);
+    void showVerdict();
     void showPacks();
     void armButtons();
+    void share();
     void offerVideo(Clip& button, Action onWatched);
 
     int xpToDouble() const { return std::max(vars()._valXP - vars()._doubledXP, 0); }
@@ -28,6 +29,8 @@ private:
     Clip& _popup;
     Buttons _buttons{this, kPress, Buttons::WhenOff::Dimmed};
     const Station _station;
+    const int _customer;
+    const bool _timedOut;
     const bool _paid;
     bool _settled = false;  // the coins have been credited, or a pack has paid in their place
 };

@@ -2,7 +2,8 @@
 
 namespace zest {
 
-TicketGame::TicketGame(VarClass& vars, std::string_view screenName, IntField& tickets, std::string_view caption)
+TicketGame::TicketGame(VarClass& vars, std::string_view screenName, IntField& tickets,
+                       std::string_view caption)
     : BonusGame(vars, screenName), _tickets(tickets), _caption(caption) {}
 
 void TicketGame::showTickets() {

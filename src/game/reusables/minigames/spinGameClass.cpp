@@ -16,7 +16,8 @@ void spinGameClass::start() {
     trackScreenView("Spin game");
     ScrollPane::of(screen()["mcScrollPrize"]).setSource("prizeList");
     // maneta: the lever; sageata: the pointer
-    _lever.emplace(this, screen()["maneta"], [this] { spendTicket(); }, [this] { leverAtRest(); });
+    _lever.emplace(
+        this, screen()["maneta"], [this] { spendTicket(); }, [this] { leverAtRest(); });
     _reel.emplace(this, screen()["mcPrize.mc"], screen()["sageata"], [this] { reelStopped(); });
     showTickets();
     arm();

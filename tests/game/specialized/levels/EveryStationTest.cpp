@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <sstream>
 
 #include "support/StationTest.h"
 
@@ -13,6 +14,18 @@ void expectPerfect(const VarClass& vars, int fullPay) {
     EXPECT_EQ(vars._gresit, 0);
     EXPECT_EQ(vars._nrCoins, fullPay);
     EXPECT_EQ(vars._valXP, 6);
+}
+
+/// The name, frame and place of every part that shows on a dish.
+std::string describe(const Clip& dish) {
+    std::ostringstream words;
+    for (const auto& part : dish.children()) {
+        const bool isPart = part->name().starts_with("mc") && part->name() != "mcPaleta";  // the pizza's peel
+        if (!isPart || !part->visible() || part->alpha() == 0) continue;
+        words << part->name() << ':' << part->frame() << " at " << part->x() << ',' << part->y() << " ("
+              << describe(*part) << ") ";
+    }
+    return words.str();
 }
 
 TEST_P(EveryStation, TheTutorialArrowLeadsToAPerfectDish) {
@@ -42,6 +55,30 @@ TEST_P(EveryStation, EveryOrderCanBeMadeForFullPay) {
         player.quit();
         // What this round has unlocked must be locked again for the next.
         for (const auto& file : std::filesystem::directory_iterator(folder.path())) remove_all(file);
+    }
+}
+
+TEST_P(EveryStation, ThePostcardShowsTheServedDishAndItsCustomer) {
+    constexpr int kOrders = 4;
+    for (int round = 0; round < kOrders; ++round) {
+        startAt(GetParam().station, round < kOrders / 2 ? SaveEdit{} : ownAllItems);
+        GetParam().make(cook);
+        cook.serve();
+        player.tap("popEndDay.bt_share");
+
+        const Clip& postcard = player.clip("popUpShare");
+        EXPECT_EQ(postcard["mcClient"].frame(), vars()._client);
+        int dishes = 0;
+        for (const char* name : {"mcFarfurie", "mcPrep1", "mcPrep2", "mcReteta"}) {
+            if (!postcard.find(name)) continue;
+            ++dishes;
+            EXPECT_EQ(describe(postcard[name]), describe(cook[name]));
+        }
+        EXPECT_GT(dishes, 0);
+        if (const Clip* base = postcard.find("mcReteta")) {
+            EXPECT_EQ(base->frame(), cook["mcReteta"].frame());
+        }
+        player.quit();
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include "game/reusables/minigames/catchGameClass.h"
+#include "game/reusables/minigames/hideAndseekGameClass.h"
+#include "game/reusables/minigames/memoGameClass.h"
+#include "game/reusables/minigames/pawnGameAs.h"
 #include "game/reusables/minigames/scratchGameClass.h"
 #include "game/reusables/minigames/spinGameClass.h"
 
@@ -20,12 +24,8 @@ constexpr int kScratchCardButton = 1;
 
 /// In the order of the buttons.
 constexpr std::array<GameMaker, 6> kGames{
-    make<spinGameClass>,
-    make<scratchGameClass>,
-    nullptr,  // memory
-    nullptr,  // pawn puzzle
-    nullptr,  // catch
-    nullptr,  // shell game
+    make<spinGameClass>, make<scratchGameClass>, make<memoGameClass>,
+    make<pawnGameAs>,    make<catchGameClass>,   make<hideAndseekGameClass>,
 };
 
 }  // namespace
@@ -36,7 +36,6 @@ gamesClass::gamesClass(VarClass& vars) : Component(vars, "popGames") {
     showTickets(kScratchCardButton, saved().scratch.get());
 
     for (int i = 0; i < std::ssize(kGames); ++i) {
-        if (!kGames.at(i)) continue;
         _buttons.arm(child("bt_", i), [this, i] {
             _chosen = i;
             dispatch(kSelectGames);

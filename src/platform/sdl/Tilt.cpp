@@ -25,7 +25,6 @@ Tilt::Tilt() {
 }
 
 double Tilt::read(const Pointer& pointer, SDL_Window* window) const {
-    constexpr double kLean = 0.11;
     if (!_sensor) return kLean * leaning(pointer);
 
     // The sensor's axes are those of the device held upright.

@@ -11,6 +11,9 @@ namespace zest {
 /// holding the pointer in one half of the stage.
 class Tilt {
 public:
+    /// What a key is worth, in g: enough to reach the catch game's fastest drops from the far end.
+    static constexpr double kLean = 0.17;
+
     Tilt();
 
     bool hasAccelerometer() const { return _sensor != nullptr; }

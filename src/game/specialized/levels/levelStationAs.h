@@ -102,7 +102,7 @@ private:
     void downItem(ItemCode code);
     void loadTutorial();
     void setLevelPaused(bool paused);
-    void finalTimpGatit();
+    void finalTimpGatit();  // the patience has run out
 
     Station _station;
     Clip& _root;

@@ -76,6 +76,17 @@ TEST_F(Level, ATimeOutClosesTheConfirmationAndStopsTheMachines) {
     EXPECT_EQ(pointer(), stoppedAt);
 }
 
+TEST_F(Level, ATimeOutEndsACarrySoThatItsReleasePlacesNothing) {
+    startAt(Station::Food);
+    cook.hold(cook.item(kMustard), "mcFarfurie");
+    player.until("popEndDay.bt_exit", 51s);
+    player.up();
+    player.wait(1s);
+    EXPECT_FALSE(cook["mcDrag"].visible());
+    EXPECT_TRUE(cook.item(kMustard).visible());
+    EXPECT_FALSE(cook["mcFarfurie.mcS_0"].visible());
+}
+
 TEST_F(Level, TheMenuHoldsPatienceBarAndFillAlsoOfAnEggThatCracksUnderIt) {
     startAt(Station::Food, ownAllItems);
     player.tap(cook.item(kCola));

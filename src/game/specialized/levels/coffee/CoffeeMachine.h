@@ -29,7 +29,7 @@ private:
     bool loaded() const { return _kind && _cup.taken(); }
     void putCup(ItemCode code);
     void loadKind(ItemCode code);
-    void startDozator();
+    void startDozator();  // brews
 
     levelStationAs& _level;
     Motor _motor;

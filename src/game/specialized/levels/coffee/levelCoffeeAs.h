@@ -19,8 +19,8 @@ private:
     void stopStation() override;
     ServedDish collectDish() override;
 
-    void dragCafea();
-    void dragReteta();
+    void dragCafea();  // picks up the brewed cup
+    void dragReteta();  // picks up the dish on the table
     void dropOnDish(ItemCode code);
     void dropBase(ItemCode code);
     void dropOnCounter();

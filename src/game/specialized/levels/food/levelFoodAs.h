@@ -21,10 +21,10 @@ private:
     ServedDish collectDish() override;
 
     void dropOnPlate(ItemCode code);
-    void dropElemPrajit();
+    void dropElemPrajit();  // fried food is over the plate
     /// Runs `place` once the plate's bottom is free for a `base`, asking first if it is not.
     void placeBase(FoodPlate::Base base, Action place);
-    void resetFarfurie();
+    void resetFarfurie();  // empties the plate
 
     Clip& _mcFarfurie;  // the plate
     FoodPlate _plate;

@@ -31,8 +31,8 @@ private:
     static constexpr int kHalves = 2;
 
     bool loaded() const { return hasCup() && hasFruit(); }
-    void startDozator();
-    void finalAnimSuc();
+    void startDozator();  // presses the juice
+    void finalAnimSuc();  // the cup is full
 
     Motor _motor;
     Clip& _mcPaharAnim;        // the cup

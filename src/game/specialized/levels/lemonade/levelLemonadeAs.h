@@ -22,9 +22,9 @@ private:
     bool boardFree() const;
     void putCup(ItemCode code);
     void cutFruit(ItemCode code);
-    void downPartiFruct(Clip& half);
+    void downPartiFruct(Clip& half);  // picks up a half
     void useUp(Clip& half);
-    void dragPaharSuc();
+    void dragPaharSuc();  // picks up the full cup
     void serveCup();
     void addExtra(ItemCode code);
     /// Throws the served cup away.

@@ -40,7 +40,7 @@ private:
     enum class State { Empty, Cooking, Halted };
 
     void enter(State state);
-    void verifTimpGatit(Clip& food, int freshFrame);
+    void verifTimpGatit(Clip& food, int freshFrame);  // reads the doneness off the bar
 
     levelStationAs& _level;
     Clip& _pointer;

@@ -20,11 +20,11 @@ public:
     TutorialSteps tutorialSteps(ItemCode drink) const;
 
 private:
-    void startDozator(ItemCode drink);
+    void startDozator(ItemCode drink);  // a cup is pressed
     void fill(ItemCode drink);
     void closeTap();
-    void dropPahar(ItemCode drink);
-    void punePaharSuc(ItemCode drink);
+    void dropPahar(ItemCode drink);  // the cup is over the tray
+    void punePaharSuc(ItemCode drink);  // its drink goes on the tray
 
     bool isFull(ItemCode drink) const;
     Clip& contents(ItemCode drink) const { return _level.shelf()[drink]["mc"]; }

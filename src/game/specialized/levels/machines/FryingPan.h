@@ -29,8 +29,8 @@ private:
     void crackEgg();
     void fry(Clip& looks);
     void showHeat(bool on);
-    void dragElemTigaie();
-    void upgradeTigaie();
+    void dragElemTigaie();  // takes the food out
+    void upgradeTigaie();  // a better pan for a video
     void showUpgrade();
     bool upgraded() const;
 

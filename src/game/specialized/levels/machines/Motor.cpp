@@ -1,6 +1,11 @@
 #include "game/specialized/levels/machines/Motor.h"
 
 namespace zest {
+namespace {
+
+constexpr int kIdleFrame = 1;
+
+}  // namespace
 
 Motor::Motor(levelStationAs& level)
     : Owner(&level),
@@ -18,8 +23,8 @@ void Motor::run(Frame look) {
 }
 
 void Motor::halt() {
-    _mcDozator.showFrame(1);
-    _mcRotate.showFrame(1);
+    _mcDozator.showFrame(kIdleFrame);
+    _mcRotate.showFrame(kIdleFrame);
     _noise.cancel();
 }
 

@@ -23,7 +23,7 @@ private:
     void place(int slot, ItemCode code);
     /// Moves the main from the pan to the platter.
     void puneCarne();
-    void resetFarfurie();
+    void resetFarfurie();  // empties the platter
 
     Clip& _mcReteta;  // the dish
     Slots _slots;

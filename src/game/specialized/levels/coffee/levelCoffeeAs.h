@@ -19,7 +19,7 @@ private:
     void stopStation() override;
     ServedDish collectDish() override;
 
-    void dragCafea();  // picks up the brewed cup
+    void dragCafea();   // picks up the brewed cup
     void dragReteta();  // picks up the dish on the table
     void dropOnDish(ItemCode code);
     void dropBase(ItemCode code);

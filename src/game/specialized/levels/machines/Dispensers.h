@@ -6,8 +6,8 @@
 
 namespace zest {
 
-/// The drink dispensers `mcDozator_0` onward and the glass spot `mcPahar` on the tray. Each drink's shelf item
-/// is the cup under its tap: one press fills it, and the next carries it.
+/// The drink dispensers `mcDozator_0` onward and the glass spot `mcPahar` on the tray. Each drink's shelf
+/// item is the cup under its tap: one press fills it, and the next carries it.
 class Dispensers : public Owner {
 public:
     Dispensers(levelStationAs& level, ItemGroup drinks);
@@ -23,7 +23,7 @@ private:
     void startDozator(ItemCode drink);  // a cup is pressed
     void fill(ItemCode drink);
     void closeTap();
-    void dropPahar(ItemCode drink);  // the cup is over the tray
+    void dropPahar(ItemCode drink);     // the cup is over the tray
     void punePaharSuc(ItemCode drink);  // its drink goes on the tray
 
     bool isFull(ItemCode drink) const;

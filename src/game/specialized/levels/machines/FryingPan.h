@@ -8,7 +8,8 @@ namespace zest {
 /// It holds one food at a time, which leaves it for the bin or for the plate.
 class FryingPan : public Owner {
 public:
-    /// It fries `items`. `onPlate` runs when its food is dropped on `plate`, and calls `empty` if it takes it.
+    /// It fries `items`. `onPlate` runs when its food is dropped on `plate`, and calls `empty` if it takes
+    /// it.
     FryingPan(levelStationAs& level, ItemGroup items, const Clip& plate, Action onPlate);
 
     /// How a carried item gets into the pan. An egg is cracked before it fries.
@@ -30,7 +31,7 @@ private:
     void fry(Clip& looks);
     void showHeat(bool on);
     void dragElemTigaie();  // takes the food out
-    void upgradeTigaie();  // a better pan for a video
+    void upgradeTigaie();   // a better pan for a video
     void showUpgrade();
     bool upgraded() const;
 

@@ -8,7 +8,7 @@ endif()
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
 add_executable(tests ${test_sources})
 target_include_directories(tests PRIVATE tests)
-target_link_libraries(tests PRIVATE support packer GTest::gmock GTest::gtest_main PkgConfig::httplib)
+target_link_libraries(tests PRIVATE support randomPlayer packer GTest::gmock GTest::gtest_main PkgConfig::httplib)
 target_compile_definitions(tests PRIVATE ZESTORIA_ASSETS="${PROJECT_SOURCE_DIR}/assets"
     ZESTORIA_PACKS="${ZESTORIA_PACKS}" ZESTORIA_PROGRAM="$<TARGET_FILE:zestoria>")
 add_dependencies(tests zestoria)

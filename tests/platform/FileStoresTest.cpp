@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -94,6 +95,45 @@ TEST_F(StoresOnDisk, BeingKilledAtAnyByteOfASaveLeavesTheOldStoreWhole) {
     }
     save("new");
     EXPECT_EQ(load(), "new");
+}
+
+// A hundred kills; --gtest_repeat makes it thousands, at other moments each time.
+TEST_F(StoresOnDisk, BeingKilledAtAnyMomentLeavesTheLastSaveOrTheOneUnderWay) {
+    const auto record = [](int number) { return Json(std::vector(500 + number % 7 * 300, number)); };
+    const auto saveForEver = [&](int number, int reports) {
+        for (FileStores stores(folder.path()); write(reports, &number, sizeof number) > 0; stores.flushAll()) {
+            stores.open("game").data()["coins"] = record(++number);
+        }
+    };
+    int saved = 0;
+    save(record(saved));
+    for (int round = 0; round < 100; ++round) {
+        int reports[2];
+        ASSERT_EQ(pipe(reports), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            saveForEver(saved, reports[1]);
+            _exit(1);
+        }
+        close(reports[1]);
+        const auto hearReport = [&] { return read(reports[0], &saved, sizeof saved) > 0; };
+
+        // Timed by the length of one save, so that the kill can land anywhere in the next.
+        hearReport();
+        const auto start = std::chrono::steady_clock::now();
+        hearReport();
+        const auto length = std::chrono::steady_clock::now() - start;
+        while (std::chrono::steady_clock::now() < start + length + length * round / 100) continue;
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (hearReport()) continue;
+        close(reports[0]);
+
+        const Json found = Json::parse(folder.read("game.json")).at("coins");
+        ASSERT_TRUE(found == record(saved) || found == record(saved + 1)) << "kill " << round;
+        ASSERT_TRUE(Json::accept(folder.read("game.json.bak"))) << "kill " << round;
+        saved = found.front();
+    }
 }
 
 TEST_F(StoresOnDisk, ASaveThatFailsOnAFullDiskIsLoggedAndTriedAgain) {

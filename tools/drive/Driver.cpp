@@ -62,6 +62,10 @@ void Driver::quit() {
     settle();
 }
 
+void Driver::kill() {
+    _app.reset();
+}
+
 void Driver::settle() {
     const bool ending = runtime().ending();
     if (ending) runtime().shutDown();
@@ -142,6 +146,11 @@ void Driver::up() {
     settle();
 }
 
+void Driver::turnWheel(double notches) {
+    runtime().pointer().turnWheel(notches);
+    settle();
+}
+
 void Driver::scrollTo(std::string_view path) {
     const Clip& target = clip(path);
     const Clip* pane = target.parent();
@@ -152,7 +161,7 @@ void Driver::scrollTo(std::string_view path) {
     const Rect window = pane->stageBounds();
     for (Point last{HUGE_VAL, 0}, middle; (middle = target.stageBounds().centre()) != last; last = middle) {
         if (window.contains(middle)) return;
-        runtime().pointer().turnWheel(middle.x < window.x || middle.y < window.y ? 1 : -1);
+        turnWheel(middle.x < window.x || middle.y < window.y ? 1 : -1);
     }
 }
 

@@ -35,6 +35,8 @@ public:
     void launch();
     /// Ends the app as closing its window does.
     void quit();
+    /// Ends it as a crash or an empty battery does: with no last word.
+    void kill();
     bool running() const { return _app != nullptr; }
 
     void wait(Duration length);
@@ -56,6 +58,7 @@ public:
     void down(Point position);
     void move(Point position);
     void up();
+    void turnWheel(double notches);
     /// Turns the mouse wheel over the scroll pane that holds the clip until its middle is in view.
     void scrollTo(std::string_view path);
 

@@ -21,6 +21,15 @@ constexpr Point kAtConfirm{430, 432};
 
 constexpr int kOpeningCustomers = 2;
 
+/// The tutorial lets the player do nothing but its steps, so a save in which one of them is impossible must
+/// not be led into it.
+bool canBePlayedThrough(const SavedGame& saved) {
+    const int cost = kStationLevelPrices.front() + saved.decorationPrice(DecorationKind::Flowers, 0).coins;
+    const std::vector<Task> tasks = saved.tasks();
+    return saved.stationLevel(Station::Coffee) == 0 && saved.punctaj.get() >= cost && !tasks.empty() &&
+           tasks.front() == firstTasks().front();
+}
+
 }  // namespace
 
 Tutorial::Tutorial(RestaurantGame& lobby) : LobbyPart(lobby), _arrow(lobby["mcSag"]) {}
@@ -35,7 +44,7 @@ bool Tutorial::awaitsCustomerAt(Station station) const {
 
 void Tutorial::resumeOrAbandon() {
     if (!isRunning()) return;
-    if (step() != Step::ServeFastFood) return saved()._firstBol.set(false);
+    if (step() != Step::ServeFastFood || !canBePlayedThrough(saved())) return saved()._firstBol.set(false);
     // The station's own guidance starts over too, even if the game was closed on its result.
     saved().firstStatie.set(indexOf(Station::Food), SavedGame::kTutorialDue);
     _awaitingCustomer = true;

@@ -1,4 +1,5 @@
 #include "game/rules/orders/CoffeeOrder.h"
+#include "support/Recipes.h"
 #include "support/StationTest.h"
 
 namespace zest {
@@ -11,27 +12,6 @@ using testing::IsEmpty;
 constexpr ItemCode kCup = 1, kMug = 2, kGoldCup = 3, kEspresso = 4, kHazelnut = 6, kWhippedCream = 8,
                    kSponge = 10, kCupcake = 11, kVanilla = 13, kChocolate = 14, kHeart = 19, kCherry = 20,
                    kStrawberry = 22;
-
-void brew(Cook& cook, ItemCode cup) {
-    cook.put(cup, "mcCafea");
-    cook.tap("btStart");
-    cook.player.wait(3s);
-}
-
-void makeOrder(Cook& cook) {
-    const ItemCodes& order = cook.order();
-    if (kCups.contains(order[0])) {
-        cook.put(order[1], "mcDozator");
-        brew(cook, order[0]);
-        cook.drag("mcCafea", "mcLocMasa");
-        cook.put(order[2], "mcReteta");
-        cook.drag("mcReteta", "mcLocBlat");
-    }
-    if (kDecorations.contains(order.back())) {
-        cook.put(ItemGroup{kBases.first, kDecorations.last}.within(order), "mcLocMasa");
-        cook.drag("mcReteta", "mcLocBlat");
-    }
-}
 
 INSTANTIATE_TEST_SUITE_P(Coffee, EveryStation, testing::Values(Recipe{Station::Coffee, 40, makeOrder}));
 

@@ -1,4 +1,5 @@
 #include "game/rules/orders/FoodOrder.h"
+#include "support/Recipes.h"
 #include "support/StationTest.h"
 
 namespace zest {
@@ -9,28 +10,6 @@ using testing::ElementsAre;
 
 constexpr ItemCode kCheese = 2, kBun = 3, kRoll = 4, kPatty = 8, kFries = 10, kSteak = 12, kMustard = 16, kCola = 17,
                    kOrangeade = 18;
-
-void fry(Cook& cook, ItemCode code, Doneness doneness = Doneness::Gatit, std::string_view onto = "mcFarfurie") {
-    cook.put(code, "mcTigaie");
-    cook.cookTo(doneness);
-    cook.drag("mcDropTigaie", onto);
-}
-
-void makeOrderWith(Cook& cook, Doneness doneness) {
-    for (const ItemCode code : cook.order()) {
-        if (kPanItems.contains(code)) {
-            fry(cook, code, doneness);
-        } else if (kDrinks.contains(code)) {
-            cook.pourDrink(code);
-        } else {
-            cook.put(code, "mcFarfurie");
-        }
-    }
-}
-
-void makeOrder(Cook& cook) {
-    makeOrderWith(cook, Doneness::Gatit);
-}
 
 INSTANTIATE_TEST_SUITE_P(Food, EveryStation, testing::Values(Recipe{Station::Food, 30, makeOrder}));
 

@@ -1,26 +1,17 @@
 #include "game/rules/orders/PizzaOrder.h"
+#include "support/Recipes.h"
 #include "support/StationTest.h"
 
 namespace zest {
 namespace {
 
+using namespace pizza;
 using testing::Each;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 constexpr ItemCode kPepperoni = 1, kMushroom = 3, kHam = 7, kBasil = 17;
-
-void bake(Cook& cook, Doneness doneness) {
-    cook.drag("mcReteta", "mcCuptor");
-    cook.cookTo(doneness);
-}
-
-void makeOrder(Cook& cook) {
-    cook.put(cook.order(), "mcReteta");
-    bake(cook, Doneness::Gatit);
-    cook.drag("mcReteta", "mcLocBlat");
-}
 
 INSTANTIATE_TEST_SUITE_P(Pizza, EveryStation, testing::Values(Recipe{Station::Pizza, 40, makeOrder}));
 

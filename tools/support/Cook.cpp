@@ -18,8 +18,9 @@ void Cook::hold(const Clip& thing, std::string_view over) {
 void Cook::unlock(ItemCode code) {
     if (!item(code)["mcLacat"].visible()) return;
     player.tap(item(code));
-    player.tap(player.until("popUpBuy.bt_0"));
-    player.untilGone("popUpBuy");
+    const std::string offer = player.shown("popVideo") ? "popVideo" : "popUpBuy";
+    player.tap(offer + (offer == "popVideo" ? ".btYes" : ".bt_0"));
+    player.untilGone(offer);
 }
 
 void Cook::put(ItemCode code, std::string_view target) {

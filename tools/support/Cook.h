@@ -21,7 +21,7 @@ public:
     /// Presses a clip and moves it over another without letting go.
     void hold(const Clip& thing, std::string_view over);
 
-    /// Buys the item for coins if it is locked.
+    /// Buys the item if it is locked, for coins or for a video.
     void unlock(ItemCode code);
     /// Unlocks an item, drags it from the shelf onto `target`, and waits until any pour has ended.
     void put(ItemCode code, std::string_view target);

@@ -37,13 +37,15 @@ void showDrink(const Clip& postcard, int drink) {
 void finishFood(const Clip& postcard, const Parts& parts, const VarClass& vars) {
     constexpr int kBuns = 2;  // the bottom's first frames
     constexpr int kSauces = 3;
+    constexpr int kPanDishLayout = 2;
     Clip& plate = postcard["mcFarfurie"];
     showCooked(*parts.at(0));
     showCooked(*parts.at(1));
     if (const int drink = vars._arrValueElem.back(); drink > 0) showDrink(postcard, drink);
 
     const int bun = vars._arrValueElem.front();
-    if (bun < 1 || bun > kBuns) return;
+    if (bun > kBuns) return plate.showFrame(kPanDishLayout);
+    if (bun < 1) return;
     for (int i = 0; i < kSauces; ++i) {
         if (Clip* spread = plate.child("mcS_", i).find("mc")) spread->showFrame(bun);
     }

@@ -9,6 +9,11 @@ namespace zest {
 /// An order, a served dish, or a pool to draw an order from.
 using ItemCodes = std::vector<ItemCode>;
 
+inline ItemCodes operator+(ItemCodes codes, const ItemCodes& more) {
+    codes.insert(codes.end(), more.begin(), more.end());
+    return codes;
+}
+
 /// A station's items of one kind, such as its sauces, whose codes follow one another.
 struct ItemGroup {
     ItemCode first;

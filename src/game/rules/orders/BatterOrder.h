@@ -7,6 +7,7 @@ namespace zest::batter {
 
 inline constexpr ItemGroup kToppings{1, 12};
 inline constexpr ItemGroup kSauces{13, 16};
+inline constexpr ItemGroup kDecorations{kToppings.first, kSauces.last};
 inline constexpr int kMostToppings = 4;
 inline constexpr int kMostSauces = 2;
 

@@ -17,7 +17,7 @@ void drawScoops(OrderDraw& draw) {
 void drawOrder(OrderDraw& draw) {
     draw.take(draw.pool(kCups));
     drawScoops(draw);
-    draw.takeSome(draw.pool(kToppings, 2), 2, 4, 2);
+    draw.takeSome(draw.pool(kToppings, 2), 2, kMostToppings, 2);
     draw.takeSome(draw.pool(kSauces, 3), 1, 2, 1);
 }
 

@@ -89,7 +89,11 @@ void levelStationAs::wireItem(ItemCode code, Action action) {
 }
 
 void levelStationAs::wireToBin(Clip& dish, Action reset) {
-    wire(dish, [this, &dish, reset = std::move(reset)] { carry(dish, {binRule(reset)}); });
+    const Action throwAway = [this, reset = std::move(reset)] {
+        reset();
+        _shelf.seteazaElemente();
+    };
+    wire(dish, [this, &dish, throwAway] { carry(dish, {binRule(throwAway)}); });
 }
 
 void levelStationAs::carry(Clip& thing, DropRules rules, Action onReturn) {

@@ -41,7 +41,7 @@ public:
     void wire(Clip& control, Action action, Condition when = {});
     /// A press on this shelf item, once it is owned, runs `action` in place of picking it up.
     void wireItem(ItemCode code, Action action);
-    /// `dish` can be carried to the bin, which runs `reset`.
+    /// `dish` can be carried to the bin, which runs `reset` and lays the shelf out again.
     void wireToBin(Clip& dish, Action reset);
 
     /// Carries a clip of the scene itself. See `Carrier::carry`.

@@ -112,6 +112,17 @@ TEST_P(Batter, APauseReturnsTheLadleAndHoldsACookingThatStartsUnderIt) {
     cook.cookTo(Doneness::Gatit);
 }
 
+TEST_P(Batter, BinningThePlateBringsThePadlocksUpToDate) {
+    constexpr int kLockWithoutVideo = 2, kLockWithVideo = 3;
+    startAt(GetParam());
+    const Clip& padlock = cook.item(kSauce)["mcLacat"];
+    player.setAdverts(AdvertMode::Watch);
+    player.wait(1s);
+    EXPECT_EQ(padlock.frame(), kLockWithoutVideo);
+    cook.drag("mcReteta", "mcGunoi");
+    EXPECT_EQ(padlock.frame(), kLockWithVideo);
+}
+
 TEST_P(Batter, ATimeOutSwitchesTheMachineOff) {
     startAt(GetParam());
     player.wait(145s);

@@ -17,7 +17,7 @@ void bakeOntoPlate(Cook& cook, ItemCode base, Doneness doneness = Doneness::Gati
 
 void makeOrder(Cook& cook) {
     bakeOntoPlate(cook, cook.order().front());
-    cook.put({cook.order().begin() + 1, cook.order().end()}, "mcReteta");
+    cook.put(kDecorations.within(cook.order()), "mcReteta");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cakes, EveryStation, testing::Values(Recipe{Station::Cakes, 40, makeOrder}));
@@ -66,6 +66,20 @@ TEST_F(Cakes, AReplacedBaseKeepsWhatLayOnIt) {
     EXPECT_EQ(vars()._frameCoca, 4);
     EXPECT_THAT(vars()._arrValueElem, ElementsAre(1, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0));
     EXPECT_EQ(vars()._arrFrameElem.at(15), lookOf(Doneness::Gatit));
+}
+
+TEST_F(Cakes, APauseInMidCarryLosesNoBaseAndATimeOutEndsTheBake) {
+    cook.hold(cook.item(kRound), "mcLocCuptor");
+    player.back();
+    player.up();
+    cook.answer("popMenuLobby", false);
+    EXPECT_EQ(basesOnShelf(), kBases.codes());
+
+    player.wait(146s);
+    cook.put(kRound, "mcLocCuptor");
+    player.until("popEndDay.bt_exit");
+    player.wait(10s);
+    EXPECT_LT(cook["mcBara.mc"].x(), 0);
 }
 
 TEST_F(Cakes, ThePayGoesByTheBaseOnThePlateAndNotByTheOneInTheOven) {

@@ -33,8 +33,7 @@ protected:
 TEST_F(Donuts, ADonutComesOutOfAStoppedFryerOnlyAndToppingsWaitForIt) {
     cook.put(kStrawberries, "mcReteta");
     cook.drag("mcDragGogoasa", "mcDrop");
-    cook.drag("mcDrop", "mcReteta");
-    EXPECT_EQ(cook["mcReteta"].frame(), 1);
+    EXPECT_FALSE(player.pointOn(cook["mcDrop"]));
 
     cook.cookTo(Doneness::Gatit);
     cook.tap("btStop");
@@ -83,7 +82,7 @@ TEST_F(Donuts, APauseInMidCarryPutsTheDonutBackAndItCanFryOnUntilItBurns) {
     cook.cookTo(Doneness::Ars);
     cook.tap("btStop");
     cook.drag("mcDrop", "mcReteta");
-    cook.put(ItemGroup{kToppings.first, kSauces.last}.within(cook.order()), "mcReteta");
+    cook.put(kDecorations.within(cook.order()), "mcReteta");
     for (const ItemCode drink : kDrinks.within(cook.order())) cook.pourDrink(drink);
     cook.serve();
     EXPECT_EQ(vars()._nrCoins, 35);

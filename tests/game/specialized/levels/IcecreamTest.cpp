@@ -30,7 +30,7 @@ void fillAndServe(Cook& cook, ItemCode cup, const ItemCodes& scoops) {
 
 void makeOrder(Cook& cook) {
     fillAndServe(cook, cook.order().front(), kScoops.within(cook.order()));
-    cook.put(ItemGroup{kToppings.first, kSauces.last}.within(cook.order()), "mcReteta");
+    cook.put(kDecorations.within(cook.order()), "mcReteta");
 }
 
 INSTANTIATE_TEST_SUITE_P(Icecream, EveryStation, testing::Values(Recipe{Station::Icecream, 40, makeOrder}));
@@ -76,6 +76,25 @@ TEST_F(Icecream, APourNeedsACupBelowAndHoldsItUntilItEndsHoweverLongThePause) {
     cook.drag("mcPahar_1", "mcLocBlat");
     cook.serve();
     EXPECT_THAT(vars()._arrElemPuse, ElementsAre(kWaffleBowl, kMint));
+}
+
+TEST_F(Icecream, APauseInMidCarryPutsTheCupBackAndATimeOutClosesTheDispenser) {
+    cook.put(kGlass, "mcLoc_0");
+    cook.hold(cook["mcPahar_0"], "mcLocBlat");
+    player.back();
+    player.up();
+    cook.answer("popMenuLobby", false);
+    EXPECT_FALSE(cook["mcReteta"].visible());
+    EXPECT_TRUE(cook["mcPahar_0"].overlaps(cook["mcLoc_0"]));
+
+    player.waitFor([this] { return cook["mcOrder.mcTimp.mcMask"].y() > 120.6; }, "the last half second",
+                   150s);
+    cook.tap("mcDozator.bt_0");
+    EXPECT_TRUE(cook["mcDozator.mc_0"].visible());
+    player.until("popEndDay.bt_exit");
+    player.wait(1s);
+    EXPECT_FALSE(cook["mcDozator.mc_0"].visible());
+    EXPECT_GT(cook["mcPahar_0.mcCrema_0.mcMask"].y(), 15) << "the scoop stays unfinished";
 }
 
 TEST_F(Icecream, TheBinAndAReplaceLeaveNothingOfTheOldCup) {

@@ -68,6 +68,19 @@ TEST_F(Pizza, TheBinGivesAFreshOneThatTakesEachToppingOnceAgain) {
     EXPECT_THAT(vars()._arrValueElem, Each(1));
 }
 
+TEST_F(Pizza, TheTutorialBakesOnUnderTheMenu) {
+    startTutorialAt(Station::Pizza);
+    cook.put(cook.order(), "mcReteta");
+    cook.drag("mcReteta", "mcCuptor");
+    player.back();
+    player.wait(6s);
+    EXPECT_EQ(cook["mcReteta"].frame(), lookOf(Doneness::Gatit));
+    EXPECT_FALSE(cook["mcSageata"].visible());
+
+    cook.answer("popMenuLobby", false);
+    cook.followArrow();
+}
+
 TEST_F(Pizza, NeitherAPauseNorATimeOutBoxesAPizzaThatIsHeldOverTheBox) {
     startAt(Station::Pizza);
     bake(cook, Doneness::Gatit);

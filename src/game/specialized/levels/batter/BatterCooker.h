@@ -32,11 +32,11 @@ public:
 private:
     enum class Base { None, OnMachine, OnPlate };
 
-    void downOalaCoca();
-    void dropPolonic();
-    void finalAnimCoca();
+    void downOalaCoca();   // the ladle is taken from the pot
+    void dropPolonic();    // it lands on the machine
+    void finalAnimCoca();  // the batter has spread
+    void dragCoca();       // the base is picked up
     void parkLadle();
-    void dragCoca();
     void takeOff(Base destination);
 
     levelStationAs& _level;

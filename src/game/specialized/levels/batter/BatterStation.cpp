@@ -1,6 +1,7 @@
 #include "game/specialized/levels/batter/BatterStation.h"
 
 #include "game/rules/orders/BatterOrder.h"
+#include "game/specialized/levels/frame/DishSnapshot.h"
 
 namespace zest {
 namespace {
@@ -18,10 +19,11 @@ constexpr int plateWith(Doneness base) {
 BatterStation::BatterStation(VarClass& vars, Station station, BatterCooker::Machine machine)
     : levelStationAs(vars, station),
       _mcReteta(scene()["mcReteta"]),
-      _toppings(*this, _mcReteta),
+      _toppings(*this, _mcReteta, {.items = kDecorations, .solid = kToppings}),
       _cooker(*this, machine, _mcReteta,
               {.showHeat = [this](bool on) { showHeat(on); },
                .plated = [this](Doneness doneness) { plateBase(doneness); }}) {
+    vars._arrValueElem.clear();
     wireToBin(_mcReteta, [this] { resetReteta(); });
 }
 
@@ -32,10 +34,11 @@ void BatterStation::drawOrder(OrderDraw& draw) const {
 void BatterStation::showOrder(Clip& ticket) {
     Slots(ticket, "mc_", kMostToppings).fill(kToppings.within(order()));
     Slots(ticket, "mcC_", kMostSauces).fillByNumber(order(), kSauces);
+    ticket.showFrame(kToppings.within(order()).size());
 }
 
 DropRules BatterStation::dropRules(ItemCode code) {
-    return {{_mcReteta, [this, code] { dropOnPlate(code); }}};
+    return {{_mcReteta, [this, code] { _toppings.add(code); }}};
 }
 
 bool BatterStation::offersItem(ItemCode code) const {
@@ -53,19 +56,13 @@ void BatterStation::stopStation() {
 
 levelStationAs::ServedDish BatterStation::collectDish() {
     vars()._frameCoca = _mcReteta.frame();
-    _toppings.record();
+    recordSlots(vars(), _toppings.slots());
     return {.codes = _toppings.codes(), .cooked = _mcReteta.frame() == plateWith(Doneness::Gatit)};
 }
 
 void BatterStation::plateBase(Doneness doneness) {
     _mcReteta.showFrame(plateWith(doneness));
     showDone(true);
-}
-
-void BatterStation::dropOnPlate(ItemCode code) {
-    if (kToppings.contains(code)) return _toppings.strew(code);
-    _toppings.drizzle(code);
-    pour(code);
 }
 
 void BatterStation::resetReteta() {

@@ -24,7 +24,6 @@ private:
     ServedDish collectDish() override;
 
     void plateBase(Doneness doneness);
-    void dropOnPlate(ItemCode code);
     void resetReteta();
 
     Clip& _mcReteta;  // the plate

@@ -2,24 +2,23 @@
 
 #include "game/rules/orders/CakesOrder.h"
 #include "game/specialized/levels/frame/DishSnapshot.h"
-#include "game/specialized/levels/frame/Settling.h"
 
 namespace zest {
 namespace {
 
 using namespace cakes;
 
-/// A layer's frame is its item's number among these.
-constexpr ItemGroup kDecorations{kCreams.first, kSauces.last};
+constexpr int kTicketSlots = 7;
 
 /// The frames after it hold the bases, in the order of their codes.
 constexpr int kEmptyPlate = 1;
 
 /// From the base upward lie the creams, the sauces and the toppings.
-constexpr int layerOf(ItemCode code) {
-    if (kCreams.contains(code)) return code - kCreams.first;
-    if (kSauces.contains(code)) return kCreams.size() + code - kSauces.first;
-    return kCreams.size() + kSauces.size() + code - kToppings.first;
+ToppingLayers::Layout layout() {
+    return {.items = kDecorations,
+            .solid = kToppings,
+            .layerOf = {0, 1, 2, 6, 7, 8, 9, 10, 11, 12, 13, 14, 3, 4, 5},
+            .listedAsPlaced = false};
 }
 
 }  // namespace
@@ -27,7 +26,7 @@ constexpr int layerOf(ItemCode code) {
 levelCakesAs::levelCakesAs(VarClass& vars)
     : levelStationAs(vars, Station::Cakes),
       _mcReteta(scene()["mcReteta"]),
-      _layers(_mcReteta, "mc_", kDecorations.size()),
+      _toppings(*this, _mcReteta, layout()),
       _oven(*this, _mcReteta, [this] { replaceIf(holdsBase(), [this] { puneBlatReteta(); }); }) {
     wireToBin(_mcReteta, [this] { resetRetetaMasa(); });
 }
@@ -37,12 +36,13 @@ void levelCakesAs::drawOrder(OrderDraw& draw) const {
 }
 
 void levelCakesAs::showOrder(Clip& ticket) {
-    Slots(ticket, "mc_", 6).fill(order());
+    Slots(ticket, "mc_", kTicketSlots).fill(order());
+    ticket.showFrame(kToppings.within(order()).size());
 }
 
 DropRules levelCakesAs::dropRules(ItemCode code) {
     if (kBases.contains(code)) return {_oven.dropRule(code)};
-    return {{_mcReteta, [this, code] { decorate(code); }, [this] { return holdsBase(); }}};
+    return {{_mcReteta, [this, code] { _toppings.add(code); }, [this] { return holdsBase(); }}};
 }
 
 bool levelCakesAs::leavesShelf(ItemCode code) const {
@@ -61,12 +61,9 @@ void levelCakesAs::stopStation() {
 levelStationAs::ServedDish levelCakesAs::collectDish() {
     const int look = _mcReteta["mc"].frame();
     vars()._frameCoca = _mcReteta.frame();
-    recordSlots(vars(), _layers);
+    recordSlots(vars(), _toppings.slots());
     vars()._arrFrameElem.push_back(look);
-
-    ItemCodes codes = _layers.codes(kDecorations.first - 1);
-    codes.insert(codes.begin(), platedBase());
-    return {.codes = codes, .cooked = look == lookOf(Doneness::Gatit)};
+    return {.codes = ItemCodes{platedBase()} + _toppings.codes(), .cooked = look == lookOf(Doneness::Gatit)};
 }
 
 bool levelCakesAs::holdsBase() const {
@@ -81,22 +78,15 @@ void levelCakesAs::puneBlatReteta() {
     if (holdsBase()) shelf().setAway(platedBase(), false);
     _mcReteta.showFrame(kEmptyPlate + _oven.base());
     _mcReteta["mc"].showFrame(lookOf(_oven.doneness()));
-    for (const Clip* layer : _layers) (*layer)["mc"].showFrame(platedBase());
+    for (const Clip* layer : _toppings.slots()) (*layer)["mc"].showFrame(platedBase());
     _oven.empty();
     showDone(true);
-}
-
-void levelCakesAs::decorate(ItemCode code) {
-    Clip& layer = _layers[layerOf(code)];
-    fillSlot(layer, kDecorations.numberOf(code));
-    useOnLayer(*this, code, layer, !kToppings.contains(code));
 }
 
 void levelCakesAs::resetRetetaMasa() {
     if (holdsBase()) shelf().setAway(platedBase(), false);
     _mcReteta.showFrame(kEmptyPlate);
-    _layers.clear();
-    shelf().setUsed(kDecorations, false);
+    _toppings.clear();
     showDone(false);
 }
 

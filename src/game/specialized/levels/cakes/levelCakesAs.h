@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/specialized/levels/cakes/CakeOven.h"
+#include "game/specialized/levels/frame/ToppingLayers.h"
 
 namespace zest {
 
@@ -21,12 +22,13 @@ private:
 
     bool holdsBase() const;
     ItemCode platedBase() const;
+    /// Moves the base from the oven to the plate.
     void puneBlatReteta();
-    void decorate(ItemCode code);
+    /// Empties the plate.
     void resetRetetaMasa();
 
     Clip& _mcReteta;  // the plate
-    Slots _layers;
+    ToppingLayers _toppings;
     CakeOven _oven;
 };
 

@@ -10,11 +10,10 @@ Fryer::Fryer(levelStationAs& level, const Clip& plate, std::function<void(Donene
       _mcDrop(level.scene()["mcDrop"]),
       _mcGogoasa(level.scene()["mcGogoasa"]),
       _btStop(level.scene()["btStop"]),
-      _bar(level, [this](bool on) { showPlaying(_mcDrop["mcFum"], on); }) {
+      _bar(level, [this](bool on) { showHeat(on); }) {
     _bar.wireStopButton(_btStop);
     level.wire(_mcDragGogoasa, [this] { downGogoasa(); });
-    level.wire(
-        _mcDrop, [this] { dragGogoasa(); }, [this] { return _bar.halted(); });
+    level.wire(_mcDrop, [this] { dragGogoasa(); });
 }
 
 void Fryer::stop() {
@@ -35,6 +34,11 @@ void Fryer::fry() {
     _mcDragGogoasa.setVisible(false);
     _mcDrop.setAlpha(1);
     _bar.start(_mcDrop);
+}
+
+void Fryer::showHeat(bool on) {
+    showPlaying(_mcDrop["mcFum"], on);
+    _mcDrop.setTakesInput(_bar.halted());
 }
 
 void Fryer::dragGogoasa() {
@@ -58,6 +62,7 @@ void Fryer::dragGogoasa() {
 
 void Fryer::empty() {
     _mcDrop.setAlpha(0);
+    _mcGogoasa.showFrame(lookOf(Doneness::Fresh));
     _bar.release();
 }
 

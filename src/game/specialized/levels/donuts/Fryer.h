@@ -21,6 +21,8 @@ public:
 private:
     void downGogoasa();
     void fry();
+    /// Only a donut in a stopped fryer can be taken out.
+    void showHeat(bool on);
     void dragGogoasa();
     void empty();
 

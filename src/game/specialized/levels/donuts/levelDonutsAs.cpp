@@ -2,26 +2,27 @@
 
 #include "game/rules/orders/DonutsOrder.h"
 #include "game/specialized/levels/frame/DishSnapshot.h"
-#include "game/specialized/levels/frame/Settling.h"
 
 namespace zest {
 namespace {
 
 using namespace donuts;
 
-constexpr ItemGroup kDecorations{kToppings.first, kSauces.last};
-/// The plate's slot for each of them, in the order of their codes.
-constexpr std::array kSlotOf{9, 10, 11, 6, 7, 8, 0, 1, 2, 3, 4, 5};
+constexpr double kRaisedSauceY = -50;
 
 constexpr int kEmptyPlate = 1;
 constexpr int kFreshOnPlate = 2;
+
+ToppingLayers::Layout layout() {
+    return {.items = kDecorations, .solid = kToppings, .layerOf = {9, 10, 11, 6, 7, 8, 0, 1, 2, 3, 4, 5}};
+}
 
 }  // namespace
 
 levelDonutsAs::levelDonutsAs(VarClass& vars)
     : levelStationAs(vars, Station::Donuts),
       _mcReteta(scene()["mcReteta"]),
-      _slots(_mcReteta, "mc_", kDecorations.size()),
+      _toppings(*this, _mcReteta, layout()),
       _fryer(*this, _mcReteta, [this](Doneness doneness) { plateDonut(doneness); }),
       _dispensers(*this, kDrinks) {
     vars._arrValueElem.clear();
@@ -33,14 +34,15 @@ void levelDonutsAs::drawOrder(OrderDraw& draw) const {
 }
 
 void levelDonutsAs::showOrder(Clip& ticket) {
-    Slots(ticket, "mc_", 4).fill(kToppings.within(order()));
-    Slots(ticket, "mcC_", 2).fillByNumber(order(), kSauces);
+    Slots(ticket, "mc_", kMostToppings).fill(kToppings.within(order()));
+    ticket.showFrame(kToppings.within(order()).size());
+    showSauces(ticket, order(), kSauces, kRaisedSauceY);
     Slots(ticket, {"mcSuc"}).fillByNumber(order(), kDrinks);
     ticket["mcSemn_2"].setVisible(ticket["mcSuc"].visible());
 }
 
 DropRules levelDonutsAs::dropRules(ItemCode code) {
-    return {{_mcReteta, [this, code] { decorate(code); }}};
+    return {{_mcReteta, [this, code] { _toppings.add(code); }}};
 }
 
 bool levelDonutsAs::leavesShelf(ItemCode code) const {
@@ -63,11 +65,11 @@ void levelDonutsAs::stopStation() {
 }
 
 levelStationAs::ServedDish levelDonutsAs::collectDish() {
-    ServedDish dish{.codes = vars()._arrElemPuse,
+    ServedDish dish{.codes = _toppings.codes(),
                     .cooked = _mcReteta.frame() == lookOf(Doneness::Gatit, kFreshOnPlate)};
     const std::optional<ItemCode> drink = _dispensers.served();
     vars()._frameCoca = _mcReteta.frame();
-    recordSlots(vars(), _slots);
+    recordSlots(vars(), _toppings.slots());
     vars()._arrValueElem.push_back(drink ? 1 : 0);
     if (drink) {
         vars()._arrFrameElem.push_back(kDrinks.numberOf(*drink));
@@ -85,19 +87,10 @@ void levelDonutsAs::plateDonut(Doneness doneness) {
     showDone(true);
 }
 
-void levelDonutsAs::decorate(ItemCode code) {
-    Clip& slot = _slots[kSlotOf.at(code - kDecorations.first)];
-    fillSlot(slot, code);
-    vars()._arrElemPuse.push_back(code);
-    useOnLayer(*this, code, slot, kSauces.contains(code));
-}
-
 void levelDonutsAs::resetReteta() {
     if (holdsDonut()) _fryer.offerDough();
     _mcReteta.showFrame(kEmptyPlate);
-    _slots.clear();
-    vars()._arrElemPuse.clear();
-    shelf().setUsed(kDecorations, false);
+    _toppings.clear();
 }
 
 }  // namespace zest

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/specialized/levels/donuts/Fryer.h"
+#include "game/specialized/levels/frame/ToppingLayers.h"
 #include "game/specialized/levels/machines/Dispensers.h"
 
 namespace zest {
@@ -22,11 +23,10 @@ private:
 
     bool holdsDonut() const;
     void plateDonut(Doneness doneness);
-    void decorate(ItemCode code);
     void resetReteta();
 
     Clip& _mcReteta;  // the plate
-    Slots _slots;
+    ToppingLayers _toppings;
     Fryer _fryer;
     Dispensers _dispensers;
 };

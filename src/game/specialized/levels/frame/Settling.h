@@ -19,12 +19,4 @@ inline void spreadOut(levelStationAs& level, Clip& layer) {
     level.playTime()->tween(layer, {.scaleX = 1, .scaleY = 1}, 0.7s);
 }
 
-/// Shelf item `code` is used up on `layer`, onto which it is `poured` or else dropped.
-inline void useOnLayer(levelStationAs& level, ItemCode code, Clip& layer, bool poured) {
-    level.shelf().setUsed(code, true);
-    if (!poured) return dropIntoPlace(level, layer);
-    spreadOut(level, layer);
-    level.pour(code);
-}
-
 }  // namespace zest

@@ -10,11 +10,10 @@ void fillSlot(Clip& slot, Frame frame) {
     slot.setVisible(true);
 }
 
-void showSauces(const Clip& ticket, const ItemCodes& order, ItemGroup sauces) {
-    constexpr double kRaisedY = -25;
+void showSauces(const Clip& ticket, const ItemCodes& order, ItemGroup sauces, double raisedY) {
     const Slots slots(ticket, {"mcC_0", "mcC_1"});
     slots.fillByNumber(order, sauces);
-    if (slots[1].visible()) slots[0].setY(kRaisedY);
+    if (slots[1].visible()) slots[0].setY(raisedY);
 }
 
 Slots::Slots(const Clip& parent, std::string_view stem, int count, int first) {

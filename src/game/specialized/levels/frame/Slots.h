@@ -10,8 +10,8 @@ namespace zest {
 
 /// Shows `slot` on `frame`.
 void fillSlot(Clip& slot, Frame frame);
-/// Shows the one or two `sauces` of an order on a ticket. The first moves up to make room for a second.
-void showSauces(const Clip& ticket, const ItemCodes& order, ItemGroup sauces);
+/// Shows the one or two `sauces` of an order on a ticket. With two, the first moves up to `raisedY`.
+void showSauces(const Clip& ticket, const ItemCodes& order, ItemGroup sauces, double raisedY = -25);
 
 /// A row of places on a ticket or a dish. An empty place is hidden, and a filled one shows its item's frame.
 class Slots {

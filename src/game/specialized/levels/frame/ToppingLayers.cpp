@@ -1,37 +1,41 @@
 #include "game/specialized/levels/frame/ToppingLayers.h"
 
-#include "game/specialized/levels/frame/DishSnapshot.h"
 #include "game/specialized/levels/frame/Settling.h"
 
 namespace zest {
 
-ToppingLayers::ToppingLayers(levelStationAs& level, const Clip& dish)
-    : _level(level), _layers(dish, "mc_", level.shelf().all().size()) {
-    level.vars()._arrValueElem.clear();
-}
+ToppingLayers::ToppingLayers(levelStationAs& level, const Clip& dish, Layout layout)
+    : _level(level), _layout(std::move(layout)), _layers(dish, "mc_", _layout.items.size()) {}
 
-void ToppingLayers::strew(ItemCode code) {
-    dropIntoPlace(_level, add(code));
-}
-
-void ToppingLayers::drizzle(ItemCode code) {
-    spreadOut(_level, add(code));
+Clip& ToppingLayers::add(ItemCode code) {
+    Clip& layer = fillLayer(code);
+    if (_layout.listedAsPlaced) _level.vars()._arrElemPuse.push_back(code);
+    _level.shelf().setUsed(code, true);
+    if (_layout.solid.contains(code)) {
+        dropIntoPlace(_level, layer);
+    } else {
+        spreadOut(_level, layer);
+        _level.pour(code);
+    }
+    return layer;
 }
 
 void ToppingLayers::clear() {
     _layers.clear();
     _level.vars()._arrElemPuse.clear();
-    _level.shelf().setUsed(_level.shelf().all(), false);
+    _level.shelf().setUsed(_layout.items, false);
 }
 
-void ToppingLayers::record() const {
-    recordSlots(_level.vars(), _layers);
+ItemCodes ToppingLayers::codes() const {
+    return _layout.listedAsPlaced ? _level.vars()._arrElemPuse : _layers.codes(_layout.items.first - 1);
 }
 
-Clip& ToppingLayers::add(ItemCode code) {
-    _level.vars()._arrElemPuse.push_back(code);
-    _level.shelf().setUsed(code, true);
-    return _layers.fillNext(code);
+Clip& ToppingLayers::fillLayer(ItemCode code) const {
+    const int number = _layout.items.numberOf(code);
+    if (_layout.layerOf.empty()) return _layers.fillNext(number);
+    Clip& layer = _layers[_layout.layerOf.at(number - 1)];
+    fillSlot(layer, number);
+    return layer;
 }
 
 }  // namespace zest

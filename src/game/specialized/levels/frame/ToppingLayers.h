@@ -1,29 +1,41 @@
 #pragma once
 
+#include <vector>
+
 #include "game/specialized/levels/levelStationAs.h"
 
 namespace zest {
 
-/// The layers of a dish that takes each shelf item once, in any order: a pizza, a waffle or a pancake. They
-/// fill from `mc_0` on, and the placed list in `VarClass` keeps step with them.
+/// What goes on top of a dish, each shelf item once, in the dish's layers `mc_0` onward. A layer's frame is
+/// its item's number among the items that the dish takes.
 class ToppingLayers {
 public:
-    ToppingLayers(levelStationAs& level, const Clip& dish);
+    struct Layout {
+        ItemGroup items;
+        /// Those of them that are dropped into place. The rest are poured.
+        ItemGroup solid;
+        /// Each item's own layer, in the order of their codes. Without these the layers fill as items come.
+        std::vector<int> layerOf = {};
+        /// Whether the placed list in `VarClass` grows with the dish, instead of waiting for Done.
+        bool listedAsPlaced = true;
+    };
 
-    /// Adds a topping, or a sauce.
-    void strew(ItemCode code);
-    void drizzle(ItemCode code);
+    ToppingLayers(levelStationAs& level, const Clip& dish, Layout layout);
+
+    /// Uses a shelf item up, and gives the layer that it settles on.
+    Clip& add(ItemCode code);
     /// Empties the layers and gives the shelf its items back.
     void clear();
 
-    ItemCodes codes() const { return _layers.codes(); }
-    /// Leaves them in the dish snapshot.
-    void record() const;
+    /// What lies on the dish: in the order of placing if it is listed so, and else in that of the layers.
+    ItemCodes codes() const;
+    const Slots& slots() const { return _layers; }
 
 private:
-    Clip& add(ItemCode code);
+    Clip& fillLayer(ItemCode code) const;
 
     levelStationAs& _level;
+    Layout _layout;
     Slots _layers;
 };
 

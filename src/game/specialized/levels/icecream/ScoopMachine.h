@@ -30,8 +30,10 @@ private:
     /// Onto each holder but the one that the cup is in.
     DropRules holderRules(ItemCode kind);
     void stand(int holder, ItemCode kind);
+    /// Takes the cup out of its holder.
     void resetPahar();
     void downPahar();
+    /// Pours one scoop.
     void startDozator(int holder);
     void closeDispenser();
     /// Puts a flavour in one of the cup's places, and gives the mask that uncovers it.

@@ -2,15 +2,13 @@
 
 #include "game/rules/orders/IcecreamOrder.h"
 #include "game/specialized/levels/frame/DishSnapshot.h"
-#include "game/specialized/levels/frame/Settling.h"
 
 namespace zest {
 namespace {
 
 using namespace icecream;
 
-/// Each of these has a slot of its own on the dish, whose frame is its number among them.
-constexpr ItemGroup kDecorations{kToppings.first, kSauces.last};
+constexpr double kRaisedSauceY = -50;  // on the ticket
 
 // Toppings lie one step higher for each scoop, and a sauce for each sauce before it.
 constexpr double kLowestToppingY = -12;
@@ -21,13 +19,20 @@ constexpr int kHintPasses = 2;
 constexpr Duration kHintPassTime = 2s;
 constexpr double kFingerParkingX = 800;
 
+ToppingLayers::Layout layout() {
+    return {.items = kDecorations,
+            .solid = kToppings,
+            .layerOf = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
+            .listedAsPlaced = false};
+}
+
 }  // namespace
 
 levelIcecreamAs::levelIcecreamAs(VarClass& vars)
     : levelStationAs(vars, Station::Icecream),
       _mcReteta(scene()["mcReteta"]),
       _scoops(_mcReteta, "mcCrema_", kMostScoops),
-      _decorations(_mcReteta, "mc_", kDecorations.size()),
+      _toppings(*this, _mcReteta, layout()),
       _machine(*this, [this] { replaceIf(_mcReteta.visible(), [this] { puneInghetataBlat(); }); }) {
     vars._arrValueElem.clear();
     wireToBin(_mcReteta, [this] { resetReteta(); });
@@ -40,9 +45,9 @@ void levelIcecreamAs::drawOrder(OrderDraw& draw) const {
 void levelIcecreamAs::showOrder(Clip& ticket) {
     ticket["mcPahar"].showFrame(order().front());
     Slots(ticket, "mcCrema_", kMostScoops).fillByNumber(order(), kScoops);
-    Slots(ticket, "mc_", 4).fill(kToppings.within(order()));
-    Slots(ticket, "mcC_", 2).fillByNumber(order(), kSauces);
-    ticket.showFrame(kSauces.within(order()).size());
+    Slots(ticket, "mc_", kMostToppings).fill(kToppings.within(order()));
+    ticket.showFrame(kToppings.within(order()).size());
+    showSauces(ticket, order(), kSauces, kRaisedSauceY);
 }
 
 DropRules levelIcecreamAs::dropRules(ItemCode code) {
@@ -68,16 +73,11 @@ void levelIcecreamAs::stopStation() {
 }
 
 levelStationAs::ServedDish levelIcecreamAs::collectDish() {
+    const Slots slots = _scoops + _toppings.slots();
     vars()._frameCoca = _mcReteta.frame();
-    recordSlots(vars(), _scoops + _decorations);
-    recordPlaces(vars(), _scoops + _decorations);
-
-    ItemCodes codes{_mcReteta.frame()};
-    for (const ItemCodes& more :
-         {_scoops.codes(kScoops.first - 1), _decorations.codes(kDecorations.first - 1)}) {
-        codes.insert(codes.end(), more.begin(), more.end());
-    }
-    return {.codes = codes};
+    recordSlots(vars(), slots);
+    recordPlaces(vars(), slots);
+    return {.codes = ItemCodes{_mcReteta.frame()} + _scoops.codes(kScoops.first - 1) + _toppings.codes()};
 }
 
 void levelIcecreamAs::puneInghetataBlat() {
@@ -89,16 +89,11 @@ void levelIcecreamAs::puneInghetataBlat() {
 }
 
 void levelIcecreamAs::decorate(ItemCode code) {
-    const bool sauce = kSauces.contains(code);
-    const auto saucesBefore = std::ssize(kSauces.within(_decorations.codes(kDecorations.first - 1)));
-    Clip& slot = _decorations[code - kDecorations.first];
-    slot.setY(sauce ? kLowestSauceY - kStepUp * saucesBefore
-                    : kLowestToppingY - kStepUp * _scoops.filledCount());
-    fillSlot(slot, kDecorations.numberOf(code));
-    useOnLayer(*this, code, slot, sauce);
+    const auto saucesBefore = std::ssize(kSauces.within(_toppings.codes()));
+    _toppings.add(code).setY(kSauces.contains(code) ? kLowestSauceY - kStepUp * saucesBefore
+                                                    : kLowestToppingY - kStepUp * _scoops.filledCount());
 }
 
-// A finger shows that the cup must come to the counter before anything can go on it.
 void levelIcecreamAs::animDeget(double fromX, int passes) {
     Clip& finger = scene()["mcDeget"];
     if (passes == 0) return finger.setX(kFingerParkingX);
@@ -109,8 +104,8 @@ void levelIcecreamAs::animDeget(double fromX, int passes) {
 
 void levelIcecreamAs::resetReteta() {
     shelf().setAway(_mcReteta.frame(), false);
-    shelf().setUsed(kDecorations, false);
-    (_scoops + _decorations).clear();
+    _scoops.clear();
+    _toppings.clear();
     _mcReteta.showFrame(1);
     _mcReteta.setVisible(false);
     showDone(false);

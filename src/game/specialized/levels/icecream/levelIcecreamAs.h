@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/specialized/levels/frame/ToppingLayers.h"
 #include "game/specialized/levels/icecream/ScoopMachine.h"
 
 namespace zest {
@@ -19,14 +20,16 @@ private:
     void stopStation() override;
     ServedDish collectDish() override;
 
+    /// Sets the cup from the machine on the counter.
     void puneInghetataBlat();
     void decorate(ItemCode code);
+    /// A finger shows that the cup must come to the counter before anything can go on it.
     void animDeget(double fromX, int passes);
     void resetReteta();
 
     Clip& _mcReteta;  // the served cup
     Slots _scoops;
-    Slots _decorations;
+    ToppingLayers _toppings;
     ScoopMachine _machine;
 };
 

@@ -1,6 +1,7 @@
 #include "game/specialized/levels/pizza/levelPizzaAs.h"
 
 #include "game/rules/orders/PizzaOrder.h"
+#include "game/specialized/levels/frame/DishSnapshot.h"
 
 namespace zest {
 namespace {
@@ -17,8 +18,9 @@ levelPizzaAs::levelPizzaAs(VarClass& vars)
       _mcReteta(scene()["mcReteta"]),
       _oven(scene()["mcCuptor"]),
       _boxPlace(scene()["mcLocBlat"]),
-      _toppings(*this, _mcReteta),
+      _toppings(*this, _mcReteta, {.items = pizza::kToppings, .solid = pizza::kToppings}),
       _bar(*this, [this](bool on) { showPlaying(_oven["mcFlames"], on); }) {
+    vars._arrValueElem.clear();
     wire(_mcReteta, [this] { dragReteta(); });
 }
 
@@ -28,10 +30,11 @@ void levelPizzaAs::drawOrder(OrderDraw& draw) const {
 
 void levelPizzaAs::showOrder(Clip& ticket) {
     Slots(ticket, "mc_", pizza::kMostOrdered).fill(order());
+    ticket.showFrame(order().size());
 }
 
 DropRules levelPizzaAs::dropRules(ItemCode code) {
-    return {{_mcReteta["mcTop"], [this, code] { _toppings.strew(code); }}};
+    return {{_mcReteta["mcTop"], [this, code] { _toppings.add(code); }}};
 }
 
 bool levelPizzaAs::offersItem(ItemCode) const {
@@ -50,7 +53,7 @@ void levelPizzaAs::stopStation() {
 }
 
 levelStationAs::ServedDish levelPizzaAs::collectDish() {
-    _toppings.record();
+    recordSlots(vars(), _toppings.slots());
     return {.codes = _toppings.codes(), .cooked = _bar.doneness() == Doneness::Gatit};
 }
 
@@ -83,6 +86,7 @@ void levelPizzaAs::resetReteta() {
     _toppings.clear();
     _mcReteta.showFrame(lookOf(Doneness::Fresh));
     layAt(scene()["mcBoardSpot"]);
+    shelf().seteazaElemente();
 }
 
 void levelPizzaAs::layAt(const Clip& spot) {

@@ -24,6 +24,7 @@ private:
     void bake();
     void serveInBox();
     void resetReteta();
+    /// The pizza takes the place and the size of `spot`.
     void layAt(const Clip& spot);
 
     Clip& _mcReteta;  // the pizza

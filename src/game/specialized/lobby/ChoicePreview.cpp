@@ -64,7 +64,7 @@ void ChoicePreview::previewStation(Station station) {
     Clip& stall = lobby().scene().station(station);
     const int level = vars()._tmpOb + 1;
     preview(stall, level + 1);
-    if (!lobby().tutorial().isRunning()) lobby().mapDrag().glide(stall, kAboveThePlate);
+    lobby().mapDrag().glide(stall, kAboveThePlate);
 }
 
 void ChoicePreview::preview(Clip& clip, int frame) {

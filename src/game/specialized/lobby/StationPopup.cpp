@@ -16,7 +16,7 @@ StationPopup::StationPopup(RestaurantGame& lobby) : LobbyPart(lobby), _popup(lob
     const auto dismiss = [this] {
         if (!this->lobby().tutorial().isRunning()) closePopChoose();
     };
-    on(_popup["btX"], kClick, dismiss);
+    on(_popup["btX"], kRelease, dismiss);
     on(_popup["mc"], kPress, dismiss);
 }
 

@@ -9,15 +9,15 @@ namespace {
 constexpr Point kFastFoodView{620, 620};
 constexpr Point kCoffeeView{400, 620};
 
-// Where the map's arrow points, in the map's units.
+// Where the map's arrow hangs from, in the map's units.
 constexpr Point kAtFastFood{-450, -950};
 constexpr Point kAtCoffee{590, -760};
 constexpr Point kAtFlowerSlot{-830, -475};
 
-// Where the lobby's arrow points, on the stage.
-constexpr Point kAtStrip{845, 110};
-constexpr Point kAtShopButton{52, 516};
-constexpr Point kAtConfirm{430, 432};
+// Where the lobby's arrow hangs from, on the stage.
+constexpr double kBelowStrip = 170;
+constexpr Point kAtShopButton{40, 400};
+constexpr Point kAtConfirm{460, 395};
 
 constexpr int kOpeningCustomers = 2;
 
@@ -99,7 +99,7 @@ void Tutorial::pointAtSlot() {
 void Tutorial::pointAtConfirm() {
     if (!isRunning()) return;
     followed();
-    pointOnStage(kAtConfirm, Heading::Right);
+    pointOnStage(kAtConfirm, Heading::Down);
 }
 
 void Tutorial::purchaseConfirmed() {
@@ -125,7 +125,7 @@ void Tutorial::pointAtStrip() {
     playEffect(*this, "click_task");
     lobby().tasks().setTask();
     _pointingAt = Control::TaskStrip;
-    pointOnStage(kAtStrip, Heading::Up);
+    pointOnStage({lobby()["mcTask"].x(), kBelowStrip}, Heading::Up);
 }
 
 void Tutorial::pointOnMap(Point place) {
@@ -136,7 +136,7 @@ void Tutorial::pointOnMap(Point place) {
 
 void Tutorial::pointOnStage(Point place, Heading heading) {
     _arrow.setPosition(place);
-    _arrow.setRotation(static_cast<double>(heading));
+    _arrow.setScale(1, heading == Heading::Up ? -1 : 1);
     _arrow.setVisible(true);
     _arrow.raise();
 }

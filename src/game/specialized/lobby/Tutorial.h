@@ -35,9 +35,7 @@ public:
 
 private:
     enum class Step { ServeFastFood, UnlockCoffee, ServeCoffee, PlaceFlower, Done };
-
-    /// The value is the arrow's rotation.
-    enum class Heading { Down = 0, Up = 180, Right = -90 };
+    enum class Heading { Down, Up };
 
     Step step() const { return static_cast<Step>(saved().pasTutorial.get()); }
     void pointAtStation();

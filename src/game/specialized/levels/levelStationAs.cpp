@@ -8,9 +8,10 @@ namespace zest {
 
 using Hand = StationTutorial::Hand;
 
-levelStationAs::levelStationAs(VarClass& vars, Station station)
+levelStationAs::levelStationAs(VarClass& vars, Station station, OrderRule drawOrder)
     : PausableLevel(vars),
       _station(station),
+      _drawOrder(drawOrder),
       _root(add("level" + std::string(levelSettings(station).name))),
       _proxy(_root["mcDrag"]),
       _bolTutorial(saved().firstStatie.get(indexOf(station)) == SavedGame::kTutorialDue),
@@ -52,7 +53,7 @@ void levelStationAs::startLevel() {
                                         std::to_string(saved().level.get()));
 
     OrderDraw draw(_shelf.ownership(), _bolTutorial, random());
-    drawOrder(draw);
+    _drawOrder(draw);
     vars()._arrReteta = draw.order();
     vars()._arrElemPuse.clear();
     showOrder(_root["mcOrder"]);

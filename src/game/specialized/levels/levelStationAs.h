@@ -73,7 +73,10 @@ protected:
         bool cooked = true;  // false if what should be cooked on it is raw, burnt or missing
     };
 
-    levelStationAs(VarClass& vars, Station station);
+    /// One of the rules in `rules/orders`.
+    using OrderRule = void (*)(OrderDraw&);
+
+    levelStationAs(VarClass& vars, Station station, OrderRule drawOrder);
 
     /// Serves the dish, as Done does. The order check opens after `wait`, and `onChecked` runs as it closes.
     void doneLevel(Duration wait = {}, Action onChecked = {});
@@ -82,7 +85,6 @@ protected:
     TutorialSteps dragEach(const ItemCodes& codes, const Clip& target) const;
 
 private:
-    virtual void drawOrder(OrderDraw& draw) const = 0;
     virtual void showOrder(Clip& ticket) = 0;
     /// Where a carried shelf item may land.
     virtual DropRules dropRules(ItemCode code) = 0;
@@ -105,6 +107,7 @@ private:
     void finalTimpGatit();  // the patience has run out
 
     Station _station;
+    OrderRule _drawOrder;
     Clip& _root;
     Clip& _proxy;  // stands in for the shelf item that is carried or poured
     bool _bolTutorial;

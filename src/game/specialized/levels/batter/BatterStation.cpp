@@ -17,7 +17,7 @@ constexpr int plateWith(Doneness base) {
 }  // namespace
 
 BatterStation::BatterStation(VarClass& vars, Station station, BatterCooker::Machine machine)
-    : levelStationAs(vars, station),
+    : levelStationAs(vars, station, batter::drawOrder),
       _mcReteta(scene()["mcReteta"]),
       _toppings(*this, _mcReteta, {.items = kDecorations, .solid = kToppings}),
       _cooker(*this, machine, _mcReteta,
@@ -25,10 +25,6 @@ BatterStation::BatterStation(VarClass& vars, Station station, BatterCooker::Mach
                .plated = [this](Doneness doneness) { plateBase(doneness); }}) {
     vars._arrValueElem.clear();
     wireToBin(_mcReteta, [this] { resetReteta(); });
-}
-
-void BatterStation::drawOrder(OrderDraw& draw) const {
-    batter::drawOrder(draw);
 }
 
 void BatterStation::showOrder(Clip& ticket) {

@@ -15,7 +15,6 @@ private:
     /// Shows the machine at work or at rest.
     virtual void showHeat(bool on) = 0;
 
-    void drawOrder(OrderDraw& draw) const override;
     void showOrder(Clip& ticket) override;
     DropRules dropRules(ItemCode code) override;
     bool offersItem(ItemCode code) const override;

@@ -24,15 +24,11 @@ ToppingLayers::Layout layout() {
 }  // namespace
 
 levelCakesAs::levelCakesAs(VarClass& vars)
-    : levelStationAs(vars, Station::Cakes),
+    : levelStationAs(vars, Station::Cakes, cakes::drawOrder),
       _mcReteta(scene()["mcReteta"]),
       _toppings(*this, _mcReteta, layout()),
       _oven(*this, _mcReteta, [this] { replaceIf(holdsBase(), [this] { puneBlatReteta(); }); }) {
     wireToBin(_mcReteta, [this] { resetRetetaMasa(); });
-}
-
-void levelCakesAs::drawOrder(OrderDraw& draw) const {
-    cakes::drawOrder(draw);
 }
 
 void levelCakesAs::showOrder(Clip& ticket) {

@@ -17,7 +17,7 @@ constexpr int kPourStart = 2;
 using namespace coffee;
 
 levelCoffeeAs::levelCoffeeAs(VarClass& vars)
-    : levelStationAs(vars, Station::Coffee),
+    : levelStationAs(vars, Station::Coffee, coffee::drawOrder),
       _mcLocMasa(scene()["mcLocMasa"]),
       _mcLocBlat(scene()["mcLocBlat"]),
       _machine(*this),
@@ -27,10 +27,6 @@ levelCoffeeAs::levelCoffeeAs(VarClass& vars)
     wire(
         _machine.cup(), [this] { dragCafea(); }, [this] { return _machine.brewed(); });
     wire(_table.clip(), [this] { dragReteta(); });
-}
-
-void levelCoffeeAs::drawOrder(OrderDraw& draw) const {
-    coffee::drawOrder(draw);
 }
 
 void levelCoffeeAs::showOrder(Clip& ticket) {

@@ -11,7 +11,6 @@ public:
     explicit levelCoffeeAs(VarClass& vars);
 
 private:
-    void drawOrder(OrderDraw& draw) const override;
     void showOrder(Clip& ticket) override;
     DropRules dropRules(ItemCode code) override;
     bool leavesShelf(ItemCode code) const override;

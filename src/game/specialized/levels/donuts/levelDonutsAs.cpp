@@ -20,17 +20,13 @@ ToppingLayers::Layout layout() {
 }  // namespace
 
 levelDonutsAs::levelDonutsAs(VarClass& vars)
-    : levelStationAs(vars, Station::Donuts),
+    : levelStationAs(vars, Station::Donuts, donuts::drawOrder),
       _mcReteta(scene()["mcReteta"]),
       _toppings(*this, _mcReteta, layout()),
       _fryer(*this, _mcReteta, [this](Doneness doneness) { plateDonut(doneness); }),
       _dispensers(*this, kDrinks) {
     vars._arrValueElem.clear();
     wireToBin(_mcReteta, [this] { resetReteta(); });
-}
-
-void levelDonutsAs::drawOrder(OrderDraw& draw) const {
-    donuts::drawOrder(draw);
 }
 
 void levelDonutsAs::showOrder(Clip& ticket) {

@@ -8,16 +8,12 @@ using namespace food;
 using Base = FoodPlate::Base;
 
 levelFoodAs::levelFoodAs(VarClass& vars)
-    : levelStationAs(vars, Station::Food),
+    : levelStationAs(vars, Station::Food, food::drawOrder),
       _mcFarfurie(scene()["mcFarfurie"]),
       _plate(*this, _mcFarfurie),
       _pan(*this, kPanItems, _mcFarfurie, [this] { dropElemPrajit(); }),
       _dispensers(*this, kDrinks) {
     wireToBin(_mcFarfurie, [this] { resetFarfurie(); });
-}
-
-void levelFoodAs::drawOrder(OrderDraw& draw) const {
-    food::drawOrder(draw);
 }
 
 void levelFoodAs::showOrder(Clip& ticket) {

@@ -29,17 +29,13 @@ ToppingLayers::Layout layout() {
 }  // namespace
 
 levelIcecreamAs::levelIcecreamAs(VarClass& vars)
-    : levelStationAs(vars, Station::Icecream),
+    : levelStationAs(vars, Station::Icecream, icecream::drawOrder),
       _mcReteta(scene()["mcReteta"]),
       _scoops(_mcReteta, "mcCrema_", kMostScoops),
       _toppings(*this, _mcReteta, layout()),
       _machine(*this, [this] { replaceIf(_mcReteta.visible(), [this] { puneInghetataBlat(); }); }) {
     vars._arrValueElem.clear();
     wireToBin(_mcReteta, [this] { resetReteta(); });
-}
-
-void levelIcecreamAs::drawOrder(OrderDraw& draw) const {
-    icecream::drawOrder(draw);
 }
 
 void levelIcecreamAs::showOrder(Clip& ticket) {

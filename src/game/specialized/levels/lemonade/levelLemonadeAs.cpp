@@ -18,7 +18,7 @@ constexpr Duration kSyrupSinks = 700ms;
 using namespace lemonade;
 
 levelLemonadeAs::levelLemonadeAs(VarClass& vars)
-    : levelStationAs(vars, Station::Lemonade),
+    : levelStationAs(vars, Station::Lemonade, lemonade::drawOrder),
       _mcLocDozator(scene()["mcLocDozator"]),
       _mcLocMasa(scene()["mcLocMasa"]),
       _mcAnimTaiere(scene()["mcAnimTaiere"]),
@@ -31,10 +31,6 @@ levelLemonadeAs::levelLemonadeAs(VarClass& vars)
     wire(
         _juicer.cup(), [this] { dragPaharSuc(); }, [this] { return _juicer.done(); });
     wireToBin(_mcReteta, [this] { resetRetetaMasa(); });
-}
-
-void levelLemonadeAs::drawOrder(OrderDraw& draw) const {
-    lemonade::drawOrder(draw);
 }
 
 void levelLemonadeAs::showOrder(Clip& ticket) {

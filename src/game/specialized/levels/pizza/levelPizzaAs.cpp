@@ -14,7 +14,7 @@ enum class BoxFrame { Open = 1, Closed };
 }  // namespace
 
 levelPizzaAs::levelPizzaAs(VarClass& vars)
-    : levelStationAs(vars, Station::Pizza),
+    : levelStationAs(vars, Station::Pizza, pizza::drawOrder),
       _mcReteta(scene()["mcReteta"]),
       _oven(scene()["mcCuptor"]),
       _boxPlace(scene()["mcLocBlat"]),
@@ -22,10 +22,6 @@ levelPizzaAs::levelPizzaAs(VarClass& vars)
       _bar(*this, [this](bool on) { showPlaying(_oven["mcFlames"], on); }) {
     vars._arrValueElem.clear();
     wire(_mcReteta, [this] { dragReteta(); });
-}
-
-void levelPizzaAs::drawOrder(OrderDraw& draw) const {
-    pizza::drawOrder(draw);
 }
 
 void levelPizzaAs::showOrder(Clip& ticket) {

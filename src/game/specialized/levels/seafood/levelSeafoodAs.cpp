@@ -18,16 +18,12 @@ constexpr int kTicketSlots = 6;
 }  // namespace
 
 levelSeafoodAs::levelSeafoodAs(VarClass& vars)
-    : levelStationAs(vars, Station::Seafood),
+    : levelStationAs(vars, Station::Seafood, seafood::drawOrder),
       _mcReteta(scene()["mcReteta"]),
       _slots(_mcReteta, "mc_", kFirstTrimmingSlot + kTrimmings.size()),
       _pan(*this, kMains, _mcReteta,
            [this] { replaceIf(_slots[kMainSlot].visible(), [this] { puneCarne(); }); }) {
     wireToBin(_mcReteta, [this] { resetFarfurie(); });
-}
-
-void levelSeafoodAs::drawOrder(OrderDraw& draw) const {
-    seafood::drawOrder(draw);
 }
 
 void levelSeafoodAs::showOrder(Clip& ticket) {

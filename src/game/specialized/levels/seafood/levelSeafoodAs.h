@@ -10,7 +10,6 @@ public:
     explicit levelSeafoodAs(VarClass& vars);
 
 private:
-    void drawOrder(OrderDraw& draw) const override;
     void showOrder(Clip& ticket) override;
     DropRules dropRules(ItemCode code) override;
     bool leavesShelf(ItemCode code) const override;

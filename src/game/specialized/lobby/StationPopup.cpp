@@ -7,8 +7,15 @@ namespace {
 
 constexpr double kDimmed = 0.5;
 constexpr int kLevelTooLowFrame = 2;
-constexpr Point kArrowOnEnter{655, 420};
-constexpr Point kArrowOnUpgrade{580, 340};
+
+struct ArrowPose {
+    Point tip;
+    double rotation;
+};
+
+// From below and from the left, so that it hides no option's word.
+constexpr ArrowPose kArrowOnEnter{{655, 464}, 180};
+constexpr ArrowPose kArrowOnUpgrade{{580, 360}, -90};
 
 }  // namespace
 
@@ -31,11 +38,7 @@ void StationPopup::loadPopUpChoose(Station station) {
     _popup["mcStars"].showFrame(saved().stationLevel(station) + 1);
     showOptions();
     fadeIn(_popup);
-
-    const bool guided = lobby().tutorial().isRunning();
-    _popup["btX"].setVisible(!guided);
-    _popup["mcSag"].setVisible(guided);
-    _popup["mcSag"].setPosition(canEnter() ? kArrowOnEnter : kArrowOnUpgrade);
+    showGuidance();
 }
 
 void StationPopup::closePopChoose() {
@@ -86,6 +89,17 @@ void StationPopup::offer(std::string_view option, bool available, Action action)
 void StationPopup::showStation(Clip& popup) const {
     popup["mcStatie"].showFrame(numberOf(*_station));
     popup["mcStatie.mc"].showFrame(saved().stationLevel(*_station) + 1);
+}
+
+void StationPopup::showGuidance() {
+    const bool guided = lobby().tutorial().isRunning();
+    _popup["btX"].setVisible(!guided);
+
+    const ArrowPose pose = canEnter() ? kArrowOnEnter : kArrowOnUpgrade;
+    Clip& arrow = _popup["mcSag"];
+    arrow.setVisible(guided);
+    arrow.setPosition(pose.tip);
+    arrow.setRotation(pose.rotation);
 }
 
 void StationPopup::popUpUpgrade() {

@@ -28,6 +28,7 @@ private:
     bool canEnter() const;
     void offer(std::string_view option, bool available, Action action);
     void showStation(Clip& popup) const;
+    void showGuidance();
     void popUpUpgrade();
     void closePopUpgrade();
 

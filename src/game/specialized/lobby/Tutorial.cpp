@@ -93,7 +93,7 @@ void Tutorial::pointAtSlot() {
     if (!isRunning()) return;
     _pointingAt = Control::MapDrag;
     lobby().mapDrag().scrollTo(kFastFoodView);
-    pointOnMap(kAtFlowerSlot);
+    pointOnMap(kAtFlowerSlot, Drop::Short);
 }
 
 void Tutorial::pointAtConfirm() {
@@ -118,7 +118,8 @@ void Tutorial::pointAtStation() {
     if (_awaitingCustomer) return;
     _pointingAt = Control::Station;
     vars()._statie = positionOf(station());
-    pointOnMap(fastFood ? kAtFastFood : kAtCoffee);
+    if (fastFood) return pointOnMap(kAtFastFood, Drop::Long);
+    pointOnMap(kAtCoffee, Drop::Short);
 }
 
 void Tutorial::pointAtStrip() {
@@ -128,9 +129,10 @@ void Tutorial::pointAtStrip() {
     pointOnStage({lobby()["mcTask"].x(), kBelowStrip}, Heading::Up);
 }
 
-void Tutorial::pointOnMap(Point place) {
+void Tutorial::pointOnMap(Point place, Drop drop) {
     _mapArrow = lobby().scene().map()["mcSageata"];
     _mapArrow->setPosition(place);
+    _mapArrow->showFrame(drop);
     _mapArrow->setVisible(true);
 }
 

@@ -36,11 +36,12 @@ public:
 private:
     enum class Step { ServeFastFood, UnlockCoffee, ServeCoffee, PlaceFlower, Done };
     enum class Heading { Down, Up };
+    enum class Drop { Short = 1, Long };  // the arrow's frames
 
     Step step() const { return static_cast<Step>(saved().pasTutorial.get()); }
     void pointAtStation();
     void pointAtStrip();
-    void pointOnMap(Point place);
+    void pointOnMap(Point place, Drop drop);
     void pointOnStage(Point place, Heading heading);
     void hideArrows();
     void openRestaurant();

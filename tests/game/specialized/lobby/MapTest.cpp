@@ -1,9 +1,22 @@
+#include "game/specialized/lobby/RestaurantGame.h"
 #include "support/GameTest.h"
 
 namespace zest {
 namespace {
 
-using LobbyMap = GameTest;
+class LobbyMap : public GameTest {
+protected:
+    bool isInFullView(const Clip& onMap) const {
+        const Rect bounds = onMap.stageBounds();
+        const auto covers = [&](const char* control) {
+            return player.clip(control).stageBounds().overlaps(bounds);
+        };
+        const std::array controls{"mcBar",     "mcPunctaj", "mcTask", "btShop", "btMap",
+                                  "btCity.mc", "btGames",   "btSpin", "btCrate"};
+        return bounds.x >= 0 && bounds.y >= 0 && bounds.right() <= kStage.width &&
+               bounds.bottom() <= kStage.height && std::ranges::none_of(controls, covers);
+    }
+};
 
 TEST_F(LobbyMap, ShowsTheSavedRestaurantOnBothMaps) {
     startWith([](SavedGame& save) {
@@ -25,6 +38,26 @@ TEST_F(LobbyMap, ShowsTheSavedRestaurantOnBothMaps) {
     EXPECT_EQ(player.clip("s_5").frame(), 9);
     EXPECT_TRUE(player.shown("m0_s3"));
     EXPECT_EQ(vars()._nrCliente, 0);
+}
+
+TEST_F(LobbyMap, OpensOnAWholeStationAndLetsEverythingBeDraggedClearOfTheControls) {
+    startWith();
+    for (const int map : {1, 2}) {
+        SCOPED_TRACE(map);
+        const Scene& scene = lobby().scene();
+        EXPECT_TRUE(isInFullView(player.clip("statie_pizza.mcLoc")));
+
+        std::vector<Clip*> targets = scene.slots(DecorationKind::Flowers);
+        std::ranges::copy(scene.slots(DecorationKind::Statues), std::back_inserter(targets));
+        EXPECT_EQ(targets.size(), map == 1 ? 57 + 6 : 37 + 6);
+        for (const Station station : scene.stations()) targets.push_back(&scene.station(station)["mcLoc"]);
+        for (const Clip* target : targets) {
+            bringIntoView(*target);
+            EXPECT_TRUE(isInFullView(*target)) << target->name();
+        }
+        player.tap("btMap");
+        player.untilGone("mcLoading");
+    }
 }
 
 TEST_F(LobbyMap, CannotBeDraggedOffTheStage) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Time.h"
 
 namespace zest {
@@ -20,5 +22,10 @@ private:
 
     std::chrono::milliseconds _span;
 };
+
+/// A part of a time as a clock shows it: "07".
+inline std::string twoDigits(long number) {
+    return (number < 10 ? "0" : "") + std::to_string(number);
+}
 
 }  // namespace zest

@@ -1,8 +1,5 @@
 #include "game/reusables/animWinClass.h"
 
-#include <array>
-#include <numeric>
-
 #include "game/reusables/suffleArrayClass.h"
 
 namespace zest {
@@ -18,10 +15,7 @@ constexpr double kBelowStage = 700;
 animWinClass::animWinClass(VarClass& vars) : Component(vars) {
     setTakesInput(false);
 
-    std::array<int, kCoins> columns{};
-    std::iota(columns.begin(), columns.end(), 1);
-    suffleArrayClass(columns, random());
-
+    const std::vector<int> columns = shuffledRun(1, kCoins, random());
     for (int i = 0; i < kCoins; ++i) {
         Clip& coin = add("banMc");  // ban: a coin
         coin.setPosition({columns.at(i) * kColumnWidth, kAboveStage});

@@ -5,13 +5,6 @@
 #include "game/reusables/GetTimeClass.h"
 
 namespace zest {
-namespace {
-
-std::string twoDigits(long number) {
-    return (number < 10 ? "0" : "") + std::to_string(number);
-}
-
-}  // namespace
 
 int periodsSince(std::optional<Date> start, Date now, std::chrono::hours period) {
     return start && now > *start ? static_cast<int>((now - *start) / period) : 0;

@@ -1,6 +1,5 @@
 #include "game/rules/ScratchCard.h"
 
-#include <numeric>
 #include <vector>
 
 #include "game/reusables/suffleArrayClass.h"
@@ -28,13 +27,6 @@ constexpr auto kPayouts = std::to_array<Payout>({
     {5000, kOtherwise},
 });
 constexpr int kFirstTopSymbol = 8;
-
-std::vector<int> shuffledRun(int first, int count, Random& random) {
-    std::vector<int> run(count);
-    std::iota(run.begin(), run.end(), first);
-    suffleArrayClass(run, random);
-    return run;
-}
 
 }  // namespace
 

@@ -3,35 +3,33 @@
 #include <array>
 
 #include "game/rules/Odds.h"
+#include "game/rules/PrizeKind.h"
 
 // What the slot machine pays.
 
 namespace zest {
 
 struct SlotPrize {
-    /// The values are the frames of the win popup's picture.
-    enum class Kind { ScratchCards = 1, Coins };
-
-    Kind kind;
+    PrizeKind kind;
     int amount;
-    int below;
+    int below;  // the threshold of its odds
 };
 
 /// In the order of the reel's cells.
 inline constexpr auto kSlotPrizes = std::to_array<SlotPrize>({
-    {SlotPrize::Kind::ScratchCards, 10, 10},
-    {SlotPrize::Kind::Coins, 5000, 13},
-    {SlotPrize::Kind::Coins, 100, 213},
-    {SlotPrize::Kind::Coins, 1000, 225},
-    {SlotPrize::Kind::ScratchCards, 5, 245},
-    {SlotPrize::Kind::Coins, 1500, 254},
-    {SlotPrize::Kind::Coins, 250, 304},
-    {SlotPrize::Kind::Coins, 3000, 310},
-    {SlotPrize::Kind::ScratchCards, 1, 410},
-    {SlotPrize::Kind::Coins, 150, 610},
-    {SlotPrize::Kind::Coins, 500, 640},
-    {SlotPrize::Kind::Coins, 50, 900},
-    {SlotPrize::Kind::Coins, 200, kOtherwise},
+    {PrizeKind::ScratchCards, 10, 10},
+    {PrizeKind::Coins, 5000, 13},
+    {PrizeKind::Coins, 100, 213},
+    {PrizeKind::Coins, 1000, 225},
+    {PrizeKind::ScratchCards, 5, 245},
+    {PrizeKind::Coins, 1500, 254},
+    {PrizeKind::Coins, 250, 304},
+    {PrizeKind::Coins, 3000, 310},
+    {PrizeKind::ScratchCards, 1, 410},
+    {PrizeKind::Coins, 150, 610},
+    {PrizeKind::Coins, 500, 640},
+    {PrizeKind::Coins, 50, 900},
+    {PrizeKind::Coins, 200, kOtherwise},
 });
 
 struct ReelRoll {

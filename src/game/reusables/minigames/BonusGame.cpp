@@ -23,6 +23,19 @@ void BonusGame::showVideo(Action onWatched, Action onFailed) {
     vars().videoEv->showVideo(*this, std::move(onWatched), std::move(onFailed));
 }
 
+Clip& BonusGame::openPopup(std::string_view name, PrizeKind kind) {
+    Clip& popup = fadeIn(add(name));
+    popup.setPosition(kStage.centre());
+    popup["mc"].showFrame(kind);
+    return popup;
+}
+
+Clip& BonusGame::openWinPopup(PrizeKind kind, int amount) {
+    Clip& popup = openPopup("popUpWinCoins", kind);
+    popup["txtT"].setText("x " + std::to_string(amount));
+    return popup;
+}
+
 void BonusGame::close() {
     playEffect(*this, "butoane");
     end(kCloseGame);

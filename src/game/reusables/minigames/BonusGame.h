@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/reusables/Component.h"
+#include "game/rules/PrizeKind.h"
 
 namespace zest {
 
@@ -28,6 +29,10 @@ protected:
     void trackScreenView(const std::string& name);
     /// Runs exactly one of the two actions, on a later step, unless the game has ended by then.
     void showVideo(Action onWatched, Action onFailed = {});
+
+    /// Fades a popup with the picture of a prize in over the screen. The caller wires it.
+    Clip& openPopup(std::string_view name, PrizeKind kind);
+    Clip& openWinPopup(PrizeKind kind, int amount);
 
     /// What a close button does.
     void close();

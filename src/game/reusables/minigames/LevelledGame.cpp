@@ -1,17 +1,14 @@
 #include "game/reusables/minigames/LevelledGame.h"
 
+#include "game/reusables/showTimeLeft.h"
+
 namespace zest {
 namespace {
 
 constexpr int kPlainReward = 30;
 constexpr int kVideoReward = 100;
-constexpr int kCoinsPicture = 2;
 
 enum class LifeMarker { Lost = 1, Present };
-
-std::string twoDigits(int number) {
-    return (number < 10 ? "0" : "") + std::to_string(number);
-}
 
 }  // namespace
 
@@ -22,7 +19,7 @@ void LevelledGame::start() {
     if (_limit == Limit::Lives) {
         for (int i = 0; i < kLives; ++i) screen().child("v_", i).showFrame(LifeMarker::Present);
     } else {
-        showCountdown();
+        showTimeLeft(screen(), _secondsLeft);
         _countdown = _playTime.every(1s, [this] { tickCountdown(); });
     }
     startLevel();
@@ -52,13 +49,8 @@ void LevelledGame::loseLife(std::string_view sound, Action carryOn) {
 
 void LevelledGame::tickCountdown() {
     --_secondsLeft;
-    showCountdown();
+    showTimeLeft(screen(), _secondsLeft);
     if (_secondsLeft == 0) lose("Time's up!", "sad_face");
-}
-
-void LevelledGame::showCountdown() {
-    screen()["txt_Min"].setText(twoDigits(_secondsLeft / 60));
-    screen()["txt_Sec"].setText(twoDigits(_secondsLeft % 60));
 }
 
 void LevelledGame::announce(std::string words) {
@@ -83,15 +75,10 @@ void LevelledGame::openReward() {
     stopPlay();
     screen()["mcBanner"].setVisible(false);
     playEffect(*this, "castigaPremiu");
-    Clip& popup = fadeIn(add(vars()._videoBol ? "popUpWin" : "popUpWinCoins"));
-    popup.setPosition(kStage.centre());
-    popup["mc"].showFrame(kCoinsPicture);
-    if (!vars()._videoBol) {
-        vars()._baniG = kPlainReward;
-        popup["txtT"].setText("x " + std::to_string(kPlainReward));
-    }
     saveToMirror(vars());
-    armReward(popup);
+    if (vars()._videoBol) return armReward(openPopup("popUpWin", PrizeKind::Coins));
+    vars()._baniG = kPlainReward;
+    armReward(openWinPopup(PrizeKind::Coins, kPlainReward));
 }
 
 void LevelledGame::armReward(Clip& popup) {

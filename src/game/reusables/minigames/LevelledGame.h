@@ -35,7 +35,6 @@ private:
     static constexpr int kLives = 3;
 
     void tickCountdown();
-    void showCountdown();
     void announce(std::string words);
     void stopPlay();
     void lose(std::string words, std::string_view sound);

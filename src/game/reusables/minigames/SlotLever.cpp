@@ -8,8 +8,6 @@ namespace {
 constexpr int kUp = 1;
 constexpr int kPulled = 9;
 constexpr double kShortestNotch = 5;
-/// What a quick pull covers beyond this counts towards the next notches, so the lever catches up with it.
-constexpr double kLongestNotch = 24;
 
 }  // namespace
 
@@ -23,10 +21,10 @@ void SlotLever::grab() {
 }
 
 void SlotLever::follow() {
-    const double pull = runtime().pointer().position().y - _notchY;
-    if (pull <= kShortestNotch) return;
+    const double y = runtime().pointer().position().y;
+    if (y - _notchY <= kShortestNotch) return;
     playEffect(*this, "tragi_maneta");
-    _notchY += std::min(pull, kLongestNotch);
+    _notchY = y;
     _lever.showFrame(_lever.frame() + 1);
     if (_lever.frame() < kPulled) return;
     springBack();

@@ -12,16 +12,24 @@ protected:
     TicketGame(VarClass& vars, std::string_view screenName, IntField& tickets, std::string_view caption);
 
     bool hasTicket() const { return _tickets.get() > 0; }
-    void showTickets();
     /// Changes the count, which stays at 0 or above, and shows and sends it.
     void addTickets(int count);
-    /// Shows a video, which adds a ticket if it is watched, and goes on with `then` either way.
-    void watchForTicket(const Action& then);
     void payCoins(int coins);
 
+    /// Shows the tickets, and wires the close button, the video button and the game's own controls.
+    void arm();
+    virtual void armPlay() = 0;
+    virtual void disarm();
+    /// Its work lasts from `arm` to `disarm`.
+    Owner& controls() { return _controls; }
+
 private:
+    void showTickets();
+    void watchForTicket();
+
     IntField& _tickets;
     std::string_view _caption;
+    Owner _controls{this};
 };
 
 }  // namespace zest

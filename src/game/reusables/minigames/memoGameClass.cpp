@@ -55,7 +55,6 @@ void memoGameClass::compare(Card& first, Card& second) {
     }
     for (const Card* card : {&first, &second}) (*card->face)["mcPaired"].playFrom(2);
     if (std::ranges::all_of(_cards, &Card::faceUp)) return completeLevel();
-    playEffect(*this, "corectBeep");
     awaitTap();
 }
 

@@ -9,6 +9,7 @@ constexpr double kCoinParkedX = 1200;
 
 enum class CellLook { Plain = 1, Winning };
 enum class Headline { InPlay = 1, Won, Lost };
+enum class NewCardLook { Ready = 1, NoTicket };
 
 void showLook(Clip& cell, CellLook look) {
     cell["mc"].showFrame(look);
@@ -36,32 +37,22 @@ void scratchGameClass::deal() {
     }
     screen()["mcHeadline"].showFrame(Headline::InPlay);
     setBetweenCards(false);
-    showTickets();
     arm();
 }
 
-void scratchGameClass::arm() {
-    _controls.on(screen()["btX"], kClick, [this] {
-        disarm();
-        close();
-    });
-    _controls.on(screen()["btGet"], kClick, [this] {
-        disarm();
-        watchForTicket([this] { arm(); });
-    });
-    _controls.on(screen()["btPlay"], kClick, [this] {
-        if (!hasTicket()) return;
-        playEffect(*this, "butoane");
+void scratchGameClass::armPlay() {
+    Clip& newCard = screen()["btPlay"];
+    newCard.showFrame(hasTicket() ? NewCardLook::Ready : NewCardLook::NoTicket);
+    if (!hasTicket()) return;
+    if (_inPlay) return takeCoin();
+    controls().on(newCard, kClick, [this] {
         disarm();
         deal();
     });
-    screen()["btPlay"].setAlpha(_inPlay || hasTicket() ? 1 : 0.5);
-    screen()["mcHint"].setVisible(!hasTicket());
-    if (_inPlay && hasTicket()) takeCoin();
 }
 
 void scratchGameClass::disarm() {
-    _controls.cancelAll();
+    TicketGame::disarm();
     runtime().platform().device.setPointerShown(true);
     runtime().pointer().drop(coin());
     coin().setX(kCoinParkedX);
@@ -72,14 +63,14 @@ void scratchGameClass::takeCoin() {
     device.setPointerShown(false);
     runtime().pointer().carry(coin());
     // A popup above the game hides the coin, and needs the real pointer.
-    _controls.on(runtime().stage(), kOver,
-                 [this, &device](Event& event) { device.setPointerShown(!contains(*event.target)); });
+    controls().on(runtime().stage(), kOver,
+                  [this, &device](Event& event) { device.setPointerShown(!contains(*event.target)); });
 
-    _controls.on(screen(), kPress, [this] {
-        _scratching = _controls.everyStep([this] { scratch(); });
+    controls().on(screen(), kPress, [this] {
+        _scratching = controls().everyStep([this] { scratch(); });
         scratch();
     });
-    _controls.on(runtime().stage(), kRelease, [this] { _scratching.cancel(); });
+    controls().on(runtime().stage(), kRelease, [this] { _scratching.cancel(); });
 }
 
 void scratchGameClass::scratch() {
@@ -97,7 +88,6 @@ void scratchGameClass::scratch() {
 void scratchGameClass::uncover(int index) {
     coverOf(cell(index)).setVisible(false);
     cell(index)["mcFlakes"].playFrom(2);
-    _controls.playSound("scratchOff");
     ++_uncovered;
     if (_card.symbols.at(index) == _card.winner) ++_winnersFound;
 }
@@ -122,7 +112,6 @@ void scratchGameClass::win(int symbol) {
 }
 
 void scratchGameClass::lose() {
-    playEffect(*this, "sad_face");
     screen()["mcHeadline"].showFrame(Headline::Lost);
     spendCard();
     endCard();

@@ -14,8 +14,8 @@ public:
 private:
     void start() override { deal(); }
     void deal();
-    void arm();
-    void disarm();
+    void armPlay() override;
+    void disarm() override;
     void takeCoin();
 
     void scratch();
@@ -29,7 +29,6 @@ private:
     Clip& cell(int index) const { return screen().child("mc_", index); }
     Clip& coin() const { return screen()["mcBan"]; }  // ban: a coin
 
-    Owner _controls{this};
     Job _scratching;
     ScratchCard _card;
     bool _inPlay = false;

@@ -4,11 +4,6 @@
 #include "game/reusables/animWinClass.h"
 
 namespace zest {
-namespace {
-
-enum class Hint { None = 1, Lever, Video };
-
-}  // namespace
 
 spinGameClass::spinGameClass(VarClass& vars) : TicketGame(vars, "spinMc", vars.saved().spin, "Spins: ") {}
 
@@ -19,14 +14,13 @@ void spinGameClass::start() {
     _lever.emplace(
         this, screen()["maneta"], [this] { spendTicket(); }, [this] { leverAtRest(); });
     _reel.emplace(this, screen()["mcPrize.mc"], screen()["sageata"], [this] { reelStopped(); });
-    showTickets();
     arm();
 }
 
 void spinGameClass::settle() {
     if (!_unpaid) return;
     const SlotPrize& prize = kSlotPrizes.at(std::exchange(_unpaid, {})->cell);
-    if (prize.kind == SlotPrize::Kind::Coins) {
+    if (prize.kind == PrizeKind::Coins) {
         payCoins(prize.amount);
     } else {
         saved().scratch.add(prize.amount);
@@ -34,23 +28,14 @@ void spinGameClass::settle() {
     saveToMirror(vars());
 }
 
-void spinGameClass::arm() {
-    screen()["mcHint"].showFrame(hasTicket() ? Hint::Lever : Hint::Video);
-    _controls.on(screen()["btX"], kClick, [this] { close(); });
-    _controls.on(screen()["btGet"], kClick, [this] {
+void spinGameClass::armPlay() {
+    screen()["mcLeverHint"].setVisible(hasTicket());
+    if (!hasTicket()) return;
+    controls().on(screen()["maneta"], kPress, [this] {
         disarm();
-        watchForTicket([this] { arm(); });
-    });
-    _controls.on(screen()["maneta"], kPress, [this] {
-        if (!hasTicket()) return;
-        disarm();
+        screen()["mcLeverHint"].setVisible(false);
         _lever->grab();
     });
-}
-
-void spinGameClass::disarm() {
-    _controls.cancelAll();
-    screen()["mcHint"].showFrame(Hint::None);
 }
 
 void spinGameClass::spendTicket() {
@@ -66,7 +51,7 @@ void spinGameClass::leverAtRest() {
 
 void spinGameClass::reelStopped() {
     showLights(Lights::Won);
-    if (kSlotPrizes.at(_unpaid->cell).kind == SlotPrize::Kind::Coins) _shower = add<animWinClass>(vars());
+    if (kSlotPrizes.at(_unpaid->cell).kind == PrizeKind::Coins) _shower = add<animWinClass>(vars());
     after(1s, [this] { showPrize(); });
 }
 
@@ -75,10 +60,7 @@ void spinGameClass::showPrize() {
     playEffect(*this, "arata_castig");
     settle();
 
-    Clip& popup = fadeIn(add("popUpWinCoins"));
-    popup.setPosition(kStage.centre());
-    popup["mc"].showFrame(prize.kind);
-    popup["txtT"].setText("x " + std::to_string(prize.amount));
+    Clip& popup = openWinPopup(prize.kind, prize.amount);
     if (_shower) _shower->raise();
     on(popup["btX"], kClick, [this, &popup] { collect(popup); });
 }

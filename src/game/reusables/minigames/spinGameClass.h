@@ -20,8 +20,7 @@ private:
     enum class Lights { Waiting = 1, Rolling, Won };
 
     void start() override;
-    void arm();
-    void disarm();
+    void armPlay() override;
     void spendTicket();
     void leverAtRest();
     void reelStopped();
@@ -29,7 +28,6 @@ private:
     void collect(Clip& popup);
     void showLights(Lights lights);
 
-    Owner _controls{this};
     std::optional<SlotLever> _lever;
     std::optional<SlotReel> _reel;
     std::optional<ReelRoll> _unpaid;  // what a spent ticket has drawn

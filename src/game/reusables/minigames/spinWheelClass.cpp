@@ -22,7 +22,7 @@ spinWheelClass::spinWheelClass(VarClass& vars)
 
 void spinWheelClass::start() {
     trackScreenView("Spin wheel game");
-    suffleArrayClass(_prizeOrder, random());
+    _prizeOrder = shuffledRun(0, kWheelSectors, random());
     DailyGame::start();
 }
 

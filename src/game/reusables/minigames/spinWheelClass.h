@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "game/reusables/minigames/DailyGame.h"
 
@@ -24,7 +24,7 @@ private:
     void flickPointer();
     void offerClaim(int sector);
 
-    std::array<int, kWheelSectors> _prizeOrder{0, 1, 2, 3, 4, 5};  // by sector
+    std::vector<int> _prizeOrder;  // by sector
     int _passingSector = 0;
     Job _spinSound;
 };

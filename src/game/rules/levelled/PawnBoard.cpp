@@ -1,5 +1,7 @@
 #include "game/rules/levelled/PawnBoard.h"
 
+#include <algorithm>
+
 #include "game/reusables/suffleArrayClass.h"
 
 namespace zest {
@@ -7,11 +9,13 @@ namespace zest {
 void PawnBoard::deal(int level, Random& random) {
     suffleArrayClass(_order, random);
     _empty = kCentre;
-    const int cycle = level + 2;
-    for (int i = 0; i < kRingSlots; ++i) {
-        const int home = i < cycle ? _order[(i + cycle - 1) % cycle] : _order[i];
-        _pawns[_order[i]] = (cycle < kRingSlots ? home : i) + 1;
+
+    std::array homes{0, 1, 2, 3, 4};  // of the pawns that the slots in `_order` get
+    if (const int misplaced = level + 2; misplaced < kRingSlots) {
+        homes = _order;
+        std::rotate(homes.begin(), homes.begin() + misplaced - 1, homes.begin() + misplaced);
     }
+    for (int i = 0; i < kRingSlots; ++i) _pawns[_order[i]] = homes[i] + 1;
 }
 
 bool PawnBoard::canMove(int slot) const {

@@ -1,5 +1,6 @@
 #include "game/specialized/lobby/Scene.h"
 
+#include "game/reusables/showTimeLeft.h"
 #include "game/specialized/lobby/RestaurantGame.h"
 
 namespace zest {
@@ -11,10 +12,6 @@ constexpr std::array<std::string_view, kStationsPerMap> kPlaces{
 constexpr int kTablesPerStation = 2;
 constexpr int kNobody = 1;
 constexpr double kHopHeight = 70;
-
-std::string twoDigits(int number) {
-    return (number < 10 ? "0" : "") + std::to_string(number);
-}
 
 }  // namespace
 
@@ -94,8 +91,7 @@ void Scene::showClock(Station station) {
     const int seconds = vars()._arrTimpAparitie[indexOf(station)];
     Clip& clock = this->station(station)["mcCeas"];
     clock.setVisible(arrivals.isCounting(station));
-    clock["txt_Min"].setText(twoDigits(seconds / 60));
-    clock["txt_Sec"].setText(twoDigits(seconds % 60));
+    showTimeLeft(clock, seconds);
     clock["btFill"].setVisible(arrivals.waitingAt(station) == 0 && !lobby().tutorial().isRunning());
 }
 

@@ -26,25 +26,28 @@ protected:
 class SlotMachine : public TicketGameTest {
 protected:
     static constexpr int kHundredCoinsCell = 2;
+    static constexpr int kWholePull = 8;
 
     void openWith(int spins) {
         startWithTickets(spins, 0);
         player.tap("popGames.bt_0");
     }
 
-    /// Jerks the lever down by `distance`, holds it there, and lets go.
-    void pull(double distance) {
+    /// Drags the lever down by so many notches, and lets go.
+    void pull(int notches) {
         const Point grip = player.reach(player.clip("maneta"));
         player.down(grip);
-        player.move(grip + Point{0, distance});
-        player.wait(200ms);
+        for (int notch = 1; notch <= notches; ++notch) {
+            player.move(grip + Point{0, notch * 6.0});
+            player.wait(2 * kStep);
+        }
         player.up();
         player.wait(200ms);
     }
 
     void pullFor(int cell) {
         player.dice.next = {0, (kSlotPrizes.at(cell).below - 1.25) / 1000};
-        pull(220);
+        pull(kWholePull);
     }
 
     std::string amountUnderThePointer() {
@@ -88,7 +91,7 @@ TEST_F(SlotMachine, PaysWhatStopsUnderThePointerOnEveryCell) {
 
 TEST_F(SlotMachine, OnlyAWholePullSpendsATicketAndOnlyAWatchedVideoGivesOne) {
     openWith(0);
-    pull(220);
+    pull(kWholePull);
     EXPECT_THAT(player.journal.sounds, testing::Not(Contains("tragi_maneta")));
 
     for (const AdvertMode mode : {AdvertMode::None, AdvertMode::Skip, AdvertMode::Watch}) {
@@ -97,10 +100,10 @@ TEST_F(SlotMachine, OnlyAWholePullSpendsATicketAndOnlyAWatchedVideoGivesOne) {
         player.tap("spinMc.btGet");
         player.wait(1s);
     }
-    pull(100);
+    pull(kWholePull - 1);
     EXPECT_EQ(player.clip("maneta").frame(), 1);
     EXPECT_EQ(tickets(), "Spins: 1");
-    pull(220);
+    pull(kWholePull);
     EXPECT_EQ(tickets(), "Spins: 0");
     player.tap("spinMc.btX");
     EXPECT_TRUE(player.shown("spinMc")) << "it cannot be left while the reel runs";

@@ -41,7 +41,7 @@ TEST_F(LobbyMap, ShowsTheSavedRestaurantOnBothMaps) {
 }
 
 TEST_F(LobbyMap, OpensOnAWholeStationAndLetsEverythingBeDraggedClearOfTheControls) {
-    startWith();
+    startWith([](SavedGame& save) { save.nrOpen.set(3); });  // so that the sign keeps its size
     for (const int map : {1, 2}) {
         SCOPED_TRACE(map);
         const Scene& scene = lobby().scene();

@@ -149,12 +149,21 @@ TEST_F(Crates, GiveAFreePrizeAndOneForAVideoEveryFiveHours) {
     EXPECT_EQ(look(), kFree);
 }
 
-TEST_F(Crates, AVideoClosedEarlyPaysNothingAndKeepsTheOffer) {
+TEST_F(Crates, AVideoClosedEarlyPaysNothingAndIsOfferedAgainOnlyIfAnotherHasLoaded) {
     startWith();
     player.setAdverts(AdvertMode::Skip);
     open();
     claim("btYes2");
     claim("btYes2");
+
+    player.setAdverts(AdvertMode::Show);
+    claim("btYes2");
+    player.setAdverts(AdvertMode::None);
+    player.tap("advertRewardedVideo.btClose");
+    claim("btYes2");
+    EXPECT_EQ(look(), kVideo);
+    EXPECT_THAT(player.clip("btYes1.txtTimp").text(), StartsWith("04 hr 59 min"));
+
     player.tap("popCrates.btX");
     EXPECT_EQ(saved().punctaj.get(), kFirstCoins + 100);
     EXPECT_TRUE(saved().crates.get());

@@ -68,13 +68,13 @@ TEST_F(Pizza, TheBinGivesAFreshOneThatTakesEachToppingOnceAgain) {
     EXPECT_THAT(vars()._arrValueElem, Each(1));
 }
 
-TEST_F(Pizza, TheTutorialBakesOnUnderTheMenu) {
+TEST_F(Pizza, TheTutorialsBakeWaitsUnderTheMenu) {
     startTutorialAt(Station::Pizza);
     cook.put(cook.order(), "mcReteta");
     cook.drag("mcReteta", "mcCuptor");
     player.back();
     player.wait(6s);
-    EXPECT_EQ(cook["mcReteta"].frame(), lookOf(Doneness::Gatit));
+    EXPECT_EQ(cook["mcReteta"].frame(), lookOf(Doneness::Fresh));
     EXPECT_FALSE(cook["mcSageata"].visible());
 
     cook.answer("popMenuLobby", false);

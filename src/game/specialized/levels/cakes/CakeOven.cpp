@@ -8,9 +8,7 @@ CakeOven::CakeOven(levelStationAs& level, const Clip& plate, Action onPlate)
       _onPlate(std::move(onPlate)),
       _mcLocCuptor(level.scene()["mcLocCuptor"]),
       _mcDragCuptor(level.scene()["mcDragCuptor"]),
-      _bar(
-          level, [&glow = level.scene()["mcGlow"]](bool on) { showPlaying(glow, on); },
-          CookingBar::TutorialCooking::Pauses) {
+      _bar(level, [&glow = level.scene()["mcGlow"]](bool on) { showPlaying(glow, on); }) {
     level.wire(_mcDragCuptor, [this] { takeOut(); });
 }
 

@@ -12,10 +12,8 @@ enum class StopButtonFrame { Stop = 1, Resume };
 
 }  // namespace
 
-CookingBar::CookingBar(levelStationAs& level, std::function<void(bool)> onHeat,
-                       TutorialCooking tutorialCooking)
-    : Owner(level.inTutorial() && tutorialCooking == TutorialCooking::IgnoresPause ? level.playTime()
-                                                                                   : level.machineTime()),
+CookingBar::CookingBar(levelStationAs& level, std::function<void(bool)> onHeat)
+    : Owner(level.machineTime()),
       _level(level),
       _pointer(level.scene()["mcBara.mc"]),
       _onHeat(std::move(onHeat)) {}

@@ -6,16 +6,13 @@
 namespace zest {
 
 /// The bar `mcBara`, which turns time on a machine into doneness and shows it on the food. Left alone, a
-/// cooking ends burnt, so it halts with the level's pause. The tutorial's ends cooked, and need not.
+/// cooking ends burnt; the tutorial's ends cooked. Either halts with the level's pause.
 class CookingBar : public Owner {
 public:
     static constexpr Duration kFullCooking = 10s;
 
-    enum class TutorialCooking { IgnoresPause, Pauses };
-
     /// `onHeat` hears whenever the machine goes on or off, to show its steam, lid or flames.
-    explicit CookingBar(levelStationAs& level, std::function<void(bool on)> onHeat = {},
-                        TutorialCooking tutorialCooking = TutorialCooking::IgnoresPause);
+    explicit CookingBar(levelStationAs& level, std::function<void(bool on)> onHeat = {});
 
     /// Lets the player stop and resume each cooking with a `stopButton`.
     void wireStopButton(Clip& button);

@@ -47,6 +47,7 @@ void Runtime::fail(std::string reason) {
 
 void Runtime::shutDown() {
     _stage.dispatch(kExit);
+    _stage.dispatch(kAfterExit);
     _platform.stores.flushAll();
 }
 

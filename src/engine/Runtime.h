@@ -51,7 +51,7 @@ public:
     void fail(std::string reason);
     bool ending() const { return _ending; }
     const std::optional<std::string>& failure() const { return _failure; }
-    /// The platform's last call: dispatches `kExit` and flushes the stores.
+    /// The platform's last call: dispatches `kExit` and `kAfterExit`, and flushes the stores.
     void shutDown();
 
     /// Runs game code. An exception is reported, and the game goes on.

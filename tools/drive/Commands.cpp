@@ -1,6 +1,8 @@
 #include "drive/Commands.h"
 
 #include <cmath>
+#include <deque>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -13,21 +15,25 @@ namespace {
 /// The words after a command, taken one by one.
 class Arguments {
 public:
-    explicit Arguments(std::istream& line) : _line(line) {}
+    /// Throws if there are more than `most`, before the command has done anything.
+    Arguments(std::istream& line, std::size_t most)
+        : _words(std::istream_iterator<std::string>{line}, std::istream_iterator<std::string>{}) {
+        if (_words.size() > most) throw std::runtime_error("there are too many arguments");
+    }
 
-    bool more() { return !(_line >> std::ws).eof(); }
+    bool more() const { return !_words.empty(); }
 
     std::string word() {
-        std::string word;
-        if (!(_line >> word)) throw std::runtime_error("an argument is missing");
-        return word;
+        if (!more()) throw std::runtime_error("an argument is missing");
+        std::string first = std::move(_words.front());
+        _words.pop_front();
+        return first;
     }
 
     std::string rest() {
-        std::string first = word();
-        std::string others;
-        std::getline(_line, others);
-        return first + others;
+        std::string words = word();
+        while (more()) words += " " + word();
+        return words;
     }
 
     double number() {
@@ -49,46 +55,59 @@ public:
     }
 
 private:
-    std::istream& _line;
+    std::deque<std::string> _words;
 };
 
 AdvertMode advertMode(const std::string& word) {
-    static const std::map<std::string, AdvertMode> kModes{
-        {"none", AdvertMode::None}, {"watch", AdvertMode::Watch}, {"skip", AdvertMode::Skip}, {"show", AdvertMode::Show}};
+    static const std::map<std::string, AdvertMode> kModes{{"none", AdvertMode::None},
+                                                          {"watch", AdvertMode::Watch},
+                                                          {"skip", AdvertMode::Skip},
+                                                          {"show", AdvertMode::Show}};
     const auto mode = kModes.find(word);
     if (mode == kModes.end()) throw std::runtime_error("there is no advert mode " + word);
     return mode->second;
 }
 
-using Deed = void (*)(Driver&, Arguments&);
-using Question = Json (*)(Driver&, Arguments&);
+template <class Result>
+struct Command {
+    std::size_t mostArguments;
+    Result (*function)(Driver&, Arguments&);
 
-// clang-format off
-const std::map<std::string, Deed> kDeeds{
-    {"wait",       [](Driver& d, Arguments& a) { d.wait(a.milliseconds()); }},
-    {"until",      [](Driver& d, Arguments& a) { const auto path = a.word();
-                                                 d.until(path, a.more() ? a.milliseconds() : 10s); }},
-    {"tap",        [](Driver& d, Arguments& a) { d.tap(a.word()); }},
-    {"drag",       [](Driver& d, Arguments& a) { const auto from = a.word(); d.drag(from, a.word()); }},
-    {"down",       [](Driver& d, Arguments& a) { d.down(a.point()); }},
-    {"move",       [](Driver& d, Arguments& a) { d.move(a.point()); }},
-    {"up",         [](Driver& d, Arguments&)   { d.up(); }},
-    {"back",       [](Driver& d, Arguments&)   { d.back(); }},
-    {"background", [](Driver& d, Arguments&)   { d.setInFront(false); }},
-    {"foreground", [](Driver& d, Arguments&)   { d.setInFront(true); }},
-    {"tilt",       [](Driver& d, Arguments& a) { d.tilt(a.number()); }},
-    {"skip",       [](Driver& d, Arguments& a) { d.skip(1h * a.number()); }},
-    {"adverts",    [](Driver& d, Arguments& a) { d.setAdverts(advertMode(a.word())); }},
-    {"shot",       [](Driver& d, Arguments& a) { d.shot(a.rest()); }},
-    {"quit",       [](Driver& d, Arguments&)   { d.quit(); }},
+    Result run(Driver& driver, std::istream& words) const {
+        Arguments arguments{words, mostArguments};
+        return function(driver, arguments);
+    }
 };
 
-const std::map<std::string, Question> kQuestions{
-    {"clip",  [](Driver& d, Arguments& a) { return clipReport(d, d.clip(a.word())); }},
-    {"tree",  [](Driver& d, Arguments& a) { return treeReport(a.more() ? d.clip(a.word()) : d.runtime().stage()); }},
-    {"state", [](Driver& d, Arguments&)   { return stateReport(d.vars()); }},
-    {"saved", [](Driver& d, Arguments&)   { return savedReport(d.vars()); }},
-    {"log",   [](Driver& d, Arguments&)   { return logReport(std::exchange(d.journal, {})); }},
+constexpr std::size_t kAny = SIZE_MAX;
+
+// clang-format off
+const std::map<std::string, Command<void>> kDeeds{
+    {"wait",       {1, [](Driver& d, Arguments& a) { d.wait(a.milliseconds()); }}},
+    {"until",      {2, [](Driver& d, Arguments& a) { const auto path = a.word();
+                                                     d.until(path, a.more() ? a.milliseconds() : 10s); }}},
+    {"tap",        {1, [](Driver& d, Arguments& a) { d.tap(a.word()); }}},
+    {"drag",       {2, [](Driver& d, Arguments& a) { const auto from = a.word(); d.drag(from, a.word()); }}},
+    {"down",       {2, [](Driver& d, Arguments& a) { d.down(a.point()); }}},
+    {"move",       {2, [](Driver& d, Arguments& a) { d.move(a.point()); }}},
+    {"up",         {0, [](Driver& d, Arguments&)   { d.up(); }}},
+    {"back",       {0, [](Driver& d, Arguments&)   { d.back(); }}},
+    {"background", {0, [](Driver& d, Arguments&)   { d.setInFront(false); }}},
+    {"foreground", {0, [](Driver& d, Arguments&)   { d.setInFront(true); }}},
+    {"tilt",       {1, [](Driver& d, Arguments& a) { d.tilt(a.number()); }}},
+    {"skip",       {1, [](Driver& d, Arguments& a) { d.skip(1h * a.number()); }}},
+    {"adverts",    {1, [](Driver& d, Arguments& a) { d.setAdverts(advertMode(a.word())); }}},
+    {"shot",    {kAny, [](Driver& d, Arguments& a) { d.shot(a.rest()); }}},
+    {"quit",       {0, [](Driver& d, Arguments&)   { d.quit(); }}},
+};
+
+const std::map<std::string, Command<Json>> kQuestions{
+    {"clip",  {1, [](Driver& d, Arguments& a) { return clipReport(d, d.clip(a.word())); }}},
+    {"tree",  {1, [](Driver& d, Arguments& a) { return treeReport(a.more() ? d.clip(a.word())
+                                                                           : d.runtime().stage()); }}},
+    {"state", {0, [](Driver& d, Arguments&)   { return stateReport(d.vars()); }}},
+    {"saved", {0, [](Driver& d, Arguments&)   { return savedReport(d.vars()); }}},
+    {"log",   {0, [](Driver& d, Arguments&)   { return logReport(std::exchange(d.journal, {})); }}},
 };
 // clang-format on
 
@@ -96,10 +115,9 @@ Json answer(Driver& driver, const std::string& line) {
     std::istringstream words{line};
     std::string command;
     words >> command;
-    Arguments arguments{words};
-    if (kQuestions.contains(command)) return kQuestions.at(command)(driver, arguments);
+    if (kQuestions.contains(command)) return kQuestions.at(command).run(driver, words);
     if (!kDeeds.contains(command)) throw std::runtime_error("there is no command \"" + command + "\"");
-    kDeeds.at(command)(driver, arguments);
+    kDeeds.at(command).run(driver, words);
     return Json::object();
 }
 

@@ -1,12 +1,12 @@
 #include "drive/Driver.h"
 
 #include <cmath>
+#include <fstream>
 
 #include "drive/Search.h"
 #include "engine/display/ScrollPane.h"
 #include "game/Main.h"
 #include "platform/files/FileStores.h"
-#include "platform/files/WholeFiles.h"
 #include "platform/local/LocalRating.h"
 #include "platform/local/LocalServers.h"
 #include "platform/local/LocalSocial.h"
@@ -26,10 +26,10 @@ struct Driver::App {
           runtime(
               {driver.device, driver.audio, graphics, http, stores, driver.dice, driver.options.packFolder}),
           adverts(runtime, driver._adverts),
- social(runtime),
- rating(runtime),
-          main(
-              runtime.gameLayer().add<Main>(runtime, Services{adverts, analytics, social, rating}, driver.options.settings)) {
+          social(runtime),
+          rating(runtime),
+          main(runtime.gameLayer().add<Main>(runtime, Services{adverts, analytics, social, rating},
+                                             driver.options.settings)) {
         runtime.setErrorHandler([this](const std::string& error) { errors.push_back(error); });
     }
 
@@ -228,8 +228,10 @@ VarClass& Driver::vars() const {
 }
 
 void Driver::shot(const std::string& file, int width, int height) const {
-    replaceFile(file,
-                app().graphics.drawPng(drawList(runtime().stage()), Colour::hex(0x000000), width, height));
+    const std::string png =
+        app().graphics.drawPng(drawList(runtime().stage()), Colour::hex(0), width, height);
+    if (!(std::ofstream{file, std::ios::binary} << png).flush())
+        throw std::runtime_error("cannot write " + file);
 }
 
 }  // namespace zest

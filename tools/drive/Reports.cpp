@@ -2,7 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/rules/Arrivals.h"
+#include "game/rules/VideoPacks.h"
+
 namespace zest {
+
+static void to_json(Json& json, const Point& point) {
+    json = {{"x", point.x}, {"y", point.y}};
+}
+
 namespace {
 
 /// Clips without a name are left out, and their children take their place.
@@ -20,6 +28,27 @@ void addNamedChildren(const Clip& clip, Json& list) {
         if (!children.empty()) entry["children"] = std::move(children);
         list.push_back(std::move(entry));
     }
+}
+
+/// By station and level. The present level's price has given way to "owned".
+Json stationPrices(const SavedGame& saved) {
+    Json prices = Json::array();
+    for (const Station station : kStations) {
+        Json& row = prices.emplace_back(kStationLevelPrices);
+        if (const int level = saved.stationLevel(station); level > 0) row[level - 1] = "owned";
+    }
+    return prices;
+}
+
+/// The values that the game keeps in its rules, or works out when it needs them.
+Json tablesOf(const VarClass& vars) {
+    Json intervals = Json::array();
+    for (int level = 1; level <= kTopStationLevel; ++level) intervals.push_back(arrivalInterval(level));
+    const Json noPrices(kStationCount, Json::array());
+    return {{"_arrTimpAparitieLevel", intervals},
+            {"_arrVideoPackNeed", kVideosNeeded},
+            {"_arrPretStatii", vars._mcRoot ? stationPrices(*vars.saveDataObject) : noPrices},
+            {"_taskAles", 0}};  // the current task is always the first
 }
 
 }  // namespace
@@ -44,16 +73,16 @@ Json treeReport(const Clip& root) {
 }
 
 Json stateReport(const VarClass& vars) {
-    Json state;
+    Json state = tablesOf(vars);
 #define FIELD(name) state[#name] = vars.name
     // clang-format off
     FIELD(_appID); FIELD(_idLog); FIELD(_email); FIELD(_loginBol); FIELD(_saveDataBol);
     FIELD(_vol); FIELD(_volE); FIELD(_tipInter); FIELD(_tipInterLoad); FIELD(_videoBol);
-    FIELD(_valXP); FIELD(_nrCoins); FIELD(_baniG);
+    FIELD(_valXP); FIELD(_doubledXP); FIELD(_nrCoins); FIELD(_baniG);
     FIELD(_map); FIELD(_arrNrClientiStatie); FIELD(_arrTimpAparitie); FIELD(_arrOrdineClienti);
     FIELD(_nrCliente); FIELD(_statie); FIELD(_client);
     FIELD(_arrReteta); FIELD(_arrElemPuse); FIELD(_gresit);
-    FIELD(_frameCoca); FIELD(_arrValueElem); FIELD(_arrFrameElem);
+    FIELD(_frameCoca); FIELD(_arrValueElem); FIELD(_arrFrameElem); FIELD(_arrPozElem);
     FIELD(_cat); FIELD(_tmpElem); FIELD(_tmpOb); FIELD(_pretOb); FIELD(_tipOb); FIELD(_bolShop); FIELD(_frameAnt);
     FIELD(_statieTaskBol); FIELD(_bolExit); FIELD(_finLevel); FIELD(_modul);
     // clang-format on

@@ -8,16 +8,16 @@ namespace {
 struct Query {
     std::string_view first;
     std::string_view rest;
-    Clip* hidden = nullptr;  // the topmost match that is not shown
+    Clip* hidden = nullptr;  // the topmost match whose first clip is not shown
 
-    /// The topmost shown match.
+    /// The topmost match whose first clip is shown.
     Clip* in(Clip& clip) {
         for (auto child = clip.children().rbegin(); child != clip.children().rend(); ++child) {
             if (Clip* found = in(**child)) return found;
         }
         if (clip.name() != first && clip.libraryName() != first) return nullptr;
         Clip* match = rest.empty() ? &clip : clip.find(rest);
-        if (match && match->shown()) return match;
+        if (match && clip.shown()) return match;
         if (!hidden) hidden = match;
         return nullptr;
     }

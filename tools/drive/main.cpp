@@ -5,6 +5,7 @@
 #include "drive/Commands.h"
 #include "engine/core/Log.h"
 #include "platform/files/ConfigFile.h"
+#include "platform/files/DataFolder.h"
 
 int main(int argc, char** argv) try {
     zest::DriverOptions options;
@@ -24,10 +25,11 @@ int main(int argc, char** argv) try {
     options.date = *start;
     if (!configFile.empty()) options.settings = zest::readConfigFile(configFile);
 
+    const zest::DataFolderLock lock{options.dataFolder};
     zest::Driver driver{options};
     driver.launch();
     for (std::string line; driver.running() && std::getline(std::cin, line);) {
-        if (!line.empty()) std::cout << zest::runCommand(driver, line) << std::endl;
+        std::cout << zest::runCommand(driver, line) << std::endl;
     }
     driver.quit();
     return 0;

@@ -26,7 +26,8 @@ inline constexpr std::string_view kWheel = "wheel";
 inline constexpr std::string_view kBack = "back";
 inline constexpr std::string_view kActivate = "activate";
 inline constexpr std::string_view kDeactivate = "deactivate";
-inline constexpr std::string_view kExit = "exit";  // the app is ending; the stores are flushed next
+inline constexpr std::string_view kExit = "exit";            // the app is ending: settle what is owed
+inline constexpr std::string_view kAfterExit = "afterExit";  // all have done so; the stores are flushed next
 
 struct Event {
     std::string_view name;

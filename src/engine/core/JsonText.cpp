@@ -1,16 +1,28 @@
 #include "engine/core/JsonText.h"
 
 namespace zest {
+namespace {
+
+/// Counted here because the parser's own hook for it takes quadratic time over a long list of objects.
+bool nestsTooDeep(std::string_view text) {
+    constexpr int kDeepest = 32;
+    int depth = 0;
+    bool inQuotes = false;
+    for (std::size_t i = 0; i < text.size() && depth <= kDeepest; ++i) {
+        const char c = text[i];
+        if (c == '\\') ++i;
+        if (c == '"') inQuotes = !inQuotes;
+        if (!inQuotes) depth += (c == '[' || c == '{') - (c == ']' || c == '}');
+    }
+    return depth > kDeepest;
+}
+
+}  // namespace
 
 std::optional<Json> parseJsonObject(std::string_view text) {
-    constexpr int kDeepest = 32;
-    bool tooDeep = false;
-    const auto keep = [&tooDeep](int depth, Json::parse_event_t, Json&) {
-        tooDeep = tooDeep || depth > kDeepest;
-        return !tooDeep;
-    };
-    Json value = Json::parse(text, keep, /*allow_exceptions=*/false);
-    if (tooDeep || !value.is_object()) return std::nullopt;
+    if (nestsTooDeep(text)) return std::nullopt;
+    Json value = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!value.is_object()) return std::nullopt;
     return value;
 }
 

@@ -14,6 +14,7 @@ struct HttpRequest {
     std::string contentType;          // of the body
     Duration timeLimit = 10s;         // on the game clock
     std::size_t sizeLimit = 1 << 20;  // of the reply's body
+    int highestStatus = 299;          // that still counts as a success
 };
 
 struct HttpReply {

@@ -13,10 +13,13 @@ struct VideoPack {
     bool endsAdvertBreaks;
 };
 
+/// By saved count. No screen offers a pack for the fourth.
+inline constexpr std::array kVideosNeeded{10, 5, 30, 40};
+
 inline constexpr std::array<VideoPack, 3> kVideoPacks{{
-    {.index = 0, .videos = 10, .coins = 7000, .xp = 300, .endsAdvertBreaks = true},
-    {.index = 1, .videos = 5, .coins = 1000, .xp = 50, .endsAdvertBreaks = false},
-    {.index = 2, .videos = 30, .coins = 15000, .xp = 200, .endsAdvertBreaks = true},
+    {.index = 0, .videos = kVideosNeeded[0], .coins = 7000, .xp = 300, .endsAdvertBreaks = true},
+    {.index = 1, .videos = kVideosNeeded[1], .coins = 1000, .xp = 50, .endsAdvertBreaks = false},
+    {.index = 2, .videos = kVideosNeeded[2], .coins = 15000, .xp = 200, .endsAdvertBreaks = true},
 }};
 
 inline constexpr std::array kBankPacks{kVideoPacks[0], kVideoPacks[1]};

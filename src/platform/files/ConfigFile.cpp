@@ -33,6 +33,9 @@ Settings readConfigFile(const std::string& path) {
         if (!value.is_string()) throw fault("needs a text for " + jsonText(key));
         settings.*kFields.at(key) = value.get<std::string>();
     }
+    for (std::string* server : {&settings.makerServer, &settings.saveServer}) {
+        if (server->ends_with('/')) server->pop_back();  // the paths bring their own
+    }
     return settings;
 }
 

@@ -32,7 +32,7 @@ public:
 
         long status = 0;
         curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
-        if (outcome->data.result != CURLE_OK || status / 100 != 2) return HttpReply{};
+        if (outcome->data.result != CURLE_OK || status > _request.highestStatus) return HttpReply{};
         return HttpReply{true, std::move(_received)};
     }
 

@@ -42,12 +42,12 @@ void Input::handleKey(const SDL_KeyboardEvent& event) {
 }
 
 void Input::handleWindow(const SDL_WindowEvent& event) {
+    // A window that has only lost the focus can still be seen, so the game stays as it is.
+    const Uint32 flags = SDL_GetWindowFlags(SDL_GetWindowFromID(event.windowID));
+    setInFront((flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0);
+
     switch (event.event) {
         case SDL_WINDOWEVENT_LEAVE: return _runtime.pointer().leave();
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_FOCUS_LOST: return setInFront(false);
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_FOCUS_GAINED: return setInFront(true);
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED: return _window.invalidate();

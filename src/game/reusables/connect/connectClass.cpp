@@ -23,7 +23,7 @@ connectClass::connectClass(Owner* parent, std::string server, std::string game, 
       instanceGame(std::move(game)),
       instanceUser(std::move(user)),
       _record(std::make_unique<Json>(Json::object())) {
-    on(runtime().stage(), kExit, [this] { finishSaving(); });
+    on(runtime().stage(), kAfterExit, [this] { finishSaving(); });
     get();
 }
 

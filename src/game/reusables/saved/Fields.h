@@ -18,7 +18,6 @@ class Field {
 public:
     Field(Store& store, const char* key) : _store(store), _key(key) {}
 
-    const char* key() const { return _key; }
     bool isSet() const;
 
 protected:

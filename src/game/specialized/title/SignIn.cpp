@@ -27,8 +27,9 @@ void SignIn::checkLoadPop(bool online) {
     _urlBol = online;
     if (_vars._loginBol) return _profile.bolGuest.get() ? chooseData() : finish();
 
-    showPopup("popLogin")["bt_login"].showFrame(_profile._guest.isSet() ? GuestButton::Returning
-                                                                        : GuestButton::First);
+    Clip& guestButton = showPopup("popLogin")["bt_login"];
+    guestButton.showFrame(_profile._guest.isSet() ? GuestButton::Returning : GuestButton::First);
+    _title["mcMenu"].raise();  // the logo stays bright
     armLogin();
 }
 
@@ -68,6 +69,7 @@ void SignIn::awaitFacebook() {
 }
 
 void SignIn::showError(const std::string& words) {
+    (*_mcLogin)["txtPrompt"].setVisible(false);
     Clip& error = (*_mcLogin)["txtError"];
     error.setText(words);
     error.setVisible(true);
@@ -97,7 +99,8 @@ void SignIn::confirmChoice(bool keepGuestData) {
 }
 
 void SignIn::okData(bool keepGuestData) {
-    // Copied here rather than at Play, so that the choice holds without a network and after leaving the title.
+    // Copied here rather than at Play, so that the choice holds without a network and after leaving the
+    // title.
     if (keepGuestData) {
         openSavedGame();
         copyMirroredKeys(guestStore(), _vars.saved().store);

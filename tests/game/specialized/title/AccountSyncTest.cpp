@@ -27,7 +27,8 @@ protected:
 
     void prepare(const Json& device, const Json& onServer, bool guestPending = false) {
         player.quit();
-        const Json profile{{"logFB", true}, {"idFB", kAccount}, {"_guest", "GuestTarn2"}, {"bolGuest", guestPending}};
+        const Json profile{
+            {"logFB", true}, {"idFB", kAccount}, {"_guest", "GuestTarn2"}, {"bolGuest", guestPending}};
         folder.write("gamePlayTime.json", jsonText(profile));
         folder.write(kAccountFile + ".json", jsonText(device));
         server.answer("/get.php", {jsonText(onServer)});
@@ -190,6 +191,17 @@ TEST_F(Mirror, SavesQueueBehindTheOneInFlightAndTheNewestIsSentAtExit) {
     server.answer("/save.php", {"not a number"});
     EXPECT_EQ(lastUpload()["punctaj"], 3);
     EXPECT_EQ(uploads(), 2u);
+}
+
+TEST_F(Mirror, WhatIsPaidOutAsTheAppEndsReachesTheServer) {
+    prepare(game(111), kNoGame);
+    relaunchAndPlay();
+    player.wait(1s);
+    vars()._mcRoot->on(player.runtime().stage(), kExit, [this] {
+        saved().punctaj.add(100);
+        saveGame(vars());
+    });
+    EXPECT_EQ(lastUpload()["punctaj"], 211);
 }
 
 TEST_F(Mirror, AGuestNeverReachesTheServer) {

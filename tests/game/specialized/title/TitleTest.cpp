@@ -118,15 +118,24 @@ TEST_F(Title, ASilentProbeHoldsTheTitleForFiveSeconds) {
     EXPECT_THAT(player.journal.sounds, testing::ElementsAre("fundal"));
 }
 
+TEST_F(Title, EvenAMissingPageShowsThatTheNetworkIsThere) {
+    LoopbackServer server;
+    player.options.settings.probeAddress = server.url() + "/missing";
+    player.launch();
+    logInWithFacebook();
+    EXPECT_TRUE(vars()._loginBol);
+}
+
 TEST_F(Title, TheSettingsFileChoosesTheKindOfAdvertBreak) {
-    const auto tip = [](const std::string& text) { return "<any><INTER><tip>" + text + "</tip></INTER></any>"; };
+    const auto tip = [](const std::string& text) {
+        return "<any><INTER><tip>" + text + "</tip></INTER></any>";
+    };
     const struct {
         LoopbackServer::Answer answer;
         int asked, next;
     } rows[] = {
-        {{tip("1")}, 1, 1},      {{tip(" 3\n")}, 3, 3},      {{tip("0")}, 0, 2},
-        {{tip("3rd")}, 0, 2},    {{"plain text"}, 0, 2},     {{tip("99999999999")}, 0, 2},
-        {{"<a><INTER>"}, 0, 1},  {{tip("1"), 404}, 2, 2},
+        {{tip("1")}, 1, 1},     {{tip(" 3\n")}, 3, 3},        {{tip("0")}, 0, 2},     {{tip("3rd")}, 0, 2},
+        {{"plain text"}, 0, 2}, {{tip("99999999999")}, 0, 2}, {{"<a><INTER>"}, 0, 1}, {{tip("1"), 404}, 2, 2},
     };
     LoopbackServer server;
     player.options.settings.makerServer = server.url();

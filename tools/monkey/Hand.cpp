@@ -4,11 +4,10 @@
 #include <cmath>
 #include <map>
 
-#include "game/reusables/PausableLevel.h"
-
 namespace zest {
 namespace {
 
+constexpr double kAppealOfQuitting = 0.05;
 constexpr Rect kStageAndBeyond{-30, -30, kStage.width + 60, kStage.height + 60};
 
 /// "mc_" for "mc_12": the name that a control shares with the rest of its shelf or list.
@@ -20,9 +19,9 @@ std::string_view familyOf(const Clip& clip) {
 /// A player who took every way out as readily as any other control would never get far into anything.
 double appealOf(std::string_view family) {
     static const std::map<std::string_view, double> kAppeal{
-        {"btStopAll", 0}, {"btSound", 0.02}, {"bt_loginFB", 0.05}, {"btMenu", 0.03}, {"mcPunctaj", 0.03},
-        {"btX", 0.15},    {"bt_close", 0.5}, {"btDone", 0.3},      {"f_", 0.1},      {"s_", 0.1},
-        {"mcLoc", 5},     {"btEnter", 5},    {"btMap", 2},         {"mcL", 3},
+        {"btStopAll", 0}, {"btSound", 0.01}, {"bt_loginFB", 0.05}, {"btMenu", 0.02}, {"mcPunctaj", 0.02},
+        {"btX", 0.1}, {"btDone", 0.5}, {"f_", 0.1}, {"s_", 0.1},
+        {"mcLoc", 5}, {"btEnter", 5}, {"btMap", 2}, {"btGames", 2}, {"mcL", 2},
     };
     const auto found = kAppeal.find(family);
     return found == kAppeal.end() ? 1 : found->second;
@@ -32,9 +31,8 @@ double appealOf(std::string_view family) {
 
 void Hand::useControl() {
     const Grip grip = chooseControl();
-    const bool isWorktop = grip.control && _player.vars().bbLevel && _player.vars().bbLevel->contains(*grip.control);
-    const bool draggable = isWorktop || (grip.control && grip.control->localBounds().width > kStage.width / 2);
-    if (_random.unit() >= (draggable ? 0.85 : 0.1)) return _player.tapAt(grip.point);
+    const bool draggable = cooking() || (grip.control && grip.control->name() == "mcL");
+    if (_random.unit() >= (draggable ? 0.75 : 0.15)) return _player.tapAt(grip.point);
     pull(grip.point, destinationFor(grip));
     letGo();
 }
@@ -51,7 +49,21 @@ bool Hand::followArrow() {
     if (!_player.running()) return true;
     const Point to = glance().arrow.value_or(*from);
     _player.wait(60ms);
-    if (_player.vars().bbLevel && to != *from) _player.glide(to);
+    if (cooking()) {
+        _player.move(to);
+        _lessons.at(_player.vars()._statie).push_back({*from, to});
+    }
+    letGo();
+    return true;
+}
+
+bool Hand::recite() {
+    if (!cooking()) return false;
+    const std::vector<Gesture>& lesson = _lessons.at(_player.vars()._statie);
+    if (lesson.empty()) return false;
+    if (!std::exchange(_recitingAt, _player.vars().bbLevel)) _recited = 0;
+    const Gesture gesture = lesson[_recited++ % lesson.size()];
+    pull(gesture.from, gesture.to);
     letGo();
     return true;
 }
@@ -86,7 +98,8 @@ Hand::Grip Hand::chooseControl() {
     std::multimap<double, const Clip*> race;
     for (const Clip* control : controls) {
         const std::string_view family = familyOf(*control);
-        const double appeal = appealOf(family) / std::sqrt(familySizes[family]);
+        double appeal = appealOf(family) / std::sqrt(familySizes[family]);
+        if (control->parent()->libraryName() == "popExit" && family == "btYes") appeal = kAppealOfQuitting;
         if (appeal > 0) race.emplace(-std::log(1 - _random.unit()) / appeal, control);
     }
     for (const auto& [time, control] : race) {
@@ -109,7 +122,7 @@ Point Hand::destinationFor(const Grip& grip) {
         const Point middle = neighbour->stageBounds().centre();
         if (neighbour.get() != grip.control && kStage.contains(middle)) places.push_back(middle);
     }
-    const bool onWorktop = _player.vars().bbLevel && !places.empty();
+    const bool onWorktop = cooking() && !places.empty();
     return onWorktop ? places[_random.below(static_cast<int>(places.size()))] : anywhere();
 }
 

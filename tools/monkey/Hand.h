@@ -18,6 +18,9 @@ public:
     /// Taps where the tutorial arrow points, or drags from there to where it points next. False if there is
     /// no arrow.
     bool followArrow();
+    /// Repeats the next gesture that the arrow once showed at this station, which is how a random player comes
+    /// by whole dishes. False if it has learnt none here.
+    bool recite();
     void doubleTap();
     void tapAnywhere() { _player.tapAt(anywhere()); }
     void dragAnywhere();
@@ -30,7 +33,13 @@ private:
         Point point;
     };
 
+    struct Gesture {
+        Point from;
+        Point to;
+    };
+
     Glance glance() const { return Glance{_player.runtime().stage()}; }
+    bool cooking() const { return _player.vars().bbLevel && !_player.vars()._bolExit; }
     Grip chooseControl();
     Point destinationFor(const Grip& grip);
     void pull(Point from, Point to);
@@ -39,6 +48,9 @@ private:
 
     Driver& _player;
     Random& _random;
+    std::array<std::vector<Gesture>, kStationCount> _lessons;
+    Ref<PausableLevel> _recitingAt;
+    std::size_t _recited = 0;
 };
 
 }  // namespace zest

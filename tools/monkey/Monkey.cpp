@@ -8,8 +8,8 @@
 namespace zest {
 namespace {
 
-constexpr int kLongestSpell = 300;
-constexpr std::array kWildness{0.0, 0.02, 0.1, 0.5};
+constexpr int kLongestSpell = 400;
+constexpr std::array kWildness{0.0, 0.02, 0.1, 0.4};
 constexpr std::array kAdvertModes{AdvertMode::None, AdvertMode::Watch, AdvertMode::Skip, AdvertMode::Show};
 
 struct Choice {
@@ -63,7 +63,7 @@ void Monkey::act() {
 void Monkey::playOn() {
     doOneOf(_random, {
         {50, [this] { _hand.useControl(); }},
-        {25, [this] { if (!_hand.followArrow()) _hand.useControl(); }},
+        {25, [this] { if (!_hand.followArrow() && !_hand.recite()) _hand.useControl(); }},
         {2, [this] { _hand.doubleTap(); }},
         {1, [this] { _player.tilt(2 * _random.unit() - 1); }},
         {20, [this] { _player.wait(upTo(1s)); }},
@@ -84,8 +84,7 @@ void Monkey::misbehave() {
              if (_random.unit() < 0.8) _hand.letGo();  // or the release is lost, as it can be on a phone
          }},
         {3, [this] { if (_player.reachable("btStopAll")) _player.tap("btStopAll"); }},
-        {1, [this] { _player.quit(); }},
-        {1, [this] { _player.kill(); }},
+        {1, [this] { _random.unit() < 0.5 ? _player.quit() : _player.kill(); }},
     });
 }
 

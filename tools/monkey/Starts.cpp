@@ -17,6 +17,7 @@ void makeMidGame(SavedGame& save) {
 void makeAllOwned(SavedGame& save) {
     unlockStations(save, kTopStationLevel);
     ownAllItems(save);
+    save.firstStatie.reset();
     for (int floor = 0; floor < designCount(DecorationKind::Floors); ++floor) save.ownFloor(floor);
     save.level.set(playerLevelFor(kStations.back()));
     save.punctaj.set(kLargestCount - 100);

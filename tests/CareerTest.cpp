@@ -75,7 +75,8 @@ protected:
 
     /// Watches the bank's videos until there is enough for the dearest thing that this player buys.
     void saveUp(int level = 1) {
-        for (int packs = 0; saved().punctaj.get() < kStationLevelPrices[1] || saved().level.get() < level; ++packs) {
+        for (int packs = 0; saved().punctaj.get() < kStationLevelPrices[1] || saved().level.get() < level;
+             ++packs) {
             ASSERT_LT(packs, 10) << "the bank does not pay";
             openShop(kBankPage);
             for (int video = 0; video < kBankPacks[0].videos; ++video) {

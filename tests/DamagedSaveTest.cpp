@@ -49,8 +49,9 @@ protected:
 
     void browseShop() {
         player.tap(player.until("btShop"));
-        for (const char* step : {"cat_dec.bt_0", "bt_back", "cat_dec.bt_1", "bt_back", "cat_dec.bt_2", "bt_st",
-                                 "cat_statii.bt_0", "bt_el", "cat_elem.bt_0", "bt_bank", "bt_close"}) {
+        for (const char* step :
+             {"cat_dec.bt_0", "bt_back", "cat_dec.bt_1", "bt_back", "cat_dec.bt_2", "bt_st",
+              "cat_statii.bt_0", "bt_el", "cat_elem.bt_0", "bt_bank", "bt_close"}) {
             player.tap(player.until(step));
         }
     }

@@ -101,7 +101,8 @@ TEST_F(StoresOnDisk, BeingKilledAtAnyByteOfASaveLeavesTheOldStoreWhole) {
 TEST_F(StoresOnDisk, BeingKilledAtAnyMomentLeavesTheLastSaveOrTheOneUnderWay) {
     const auto record = [](int number) { return Json(std::vector(500 + number % 7 * 300, number)); };
     const auto saveForEver = [&](int number, int reports) {
-        for (FileStores stores(folder.path()); write(reports, &number, sizeof number) > 0; stores.flushAll()) {
+        for (FileStores stores(folder.path()); write(reports, &number, sizeof number) > 0;
+             stores.flushAll()) {
             stores.open("game").data()["coins"] = record(++number);
         }
     };

@@ -68,4 +68,3 @@ void makeOrder(Cook& cook) {
 }
 
 }  // namespace zest::pizza
-

@@ -6,7 +6,8 @@
 
 namespace zest::food {
 
-void fry(Cook& cook, ItemCode code, Doneness doneness = Doneness::Gatit, std::string_view onto = "mcFarfurie");
+void fry(Cook& cook, ItemCode code, Doneness doneness = Doneness::Gatit,
+         std::string_view onto = "mcFarfurie");
 void makeOrderWith(Cook& cook, Doneness doneness);
 void makeOrder(Cook& cook);
 

@@ -20,8 +20,8 @@ std::string_view familyOf(const Clip& clip) {
 double appealOf(std::string_view family) {
     static const std::map<std::string_view, double> kAppeal{
         {"btStopAll", 0}, {"btSound", 0.01}, {"bt_loginFB", 0.05}, {"btMenu", 0.02}, {"mcPunctaj", 0.02},
-        {"btX", 0.1}, {"btDone", 0.5}, {"f_", 0.1}, {"s_", 0.1},
-        {"mcLoc", 5}, {"btEnter", 5}, {"btMap", 2}, {"btGames", 2}, {"mcL", 2},
+        {"btX", 0.1},     {"btDone", 0.5},   {"f_", 0.15},         {"mcLoc", 5},     {"btEnter", 5},
+        {"btMap", 2},     {"btGames", 2},    {"mcL", 2},
     };
     const auto found = kAppeal.find(family);
     return found == kAppeal.end() ? 1 : found->second;
@@ -31,7 +31,8 @@ double appealOf(std::string_view family) {
 
 void Hand::useControl() {
     const Grip grip = chooseControl();
-    const bool draggable = cooking() || (grip.control && grip.control->name() == "mcL");
+    const bool draggable =
+        cooking() || (grip.control && grip.control->stageBounds().width > kStage.width / 2);
     if (_random.unit() >= (draggable ? 0.75 : 0.15)) return _player.tapAt(grip.point);
     pull(grip.point, destinationFor(grip));
     letGo();

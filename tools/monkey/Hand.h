@@ -18,8 +18,8 @@ public:
     /// Taps where the tutorial arrow points, or drags from there to where it points next. False if there is
     /// no arrow.
     bool followArrow();
-    /// Repeats the next gesture that the arrow once showed at this station, which is how a random player comes
-    /// by whole dishes. False if it has learnt none here.
+    /// Repeats the next gesture that the arrow once showed at this station, which is how a random player
+    /// comes by whole dishes. False if it has learnt none here.
     bool recite();
     void doubleTap();
     void tapAnywhere() { _player.tapAt(anywhere()); }

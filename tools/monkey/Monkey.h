@@ -10,7 +10,7 @@ namespace zest {
 /// the game; in a wild one it also taps anywhere, breaks off drags, presses the back key, leaves for the
 /// background, moves the date, and restarts or kills the app.
 ///
-/// Whatever goes wrong throws: an error in the game, a count out of its range, progress that is lost, or a
+/// Whatever goes wrong throws: an error in the game, one of Checks.h, progress that is lost, or a
 /// state from which the lobby cannot be reached.
 class Monkey {
 public:
@@ -30,7 +30,8 @@ private:
     void misbehave();
     void interrupt();
     void lookAround();
-    void checkCounts();
+    void checkProgress();
+    void goHome();
     Duration upTo(Duration longest) { return longest * _random.unit(); }
 
     Driver& _player;

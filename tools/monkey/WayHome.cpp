@@ -5,13 +5,14 @@
 namespace zest {
 namespace {
 
-constexpr int kMostMoves = 400;
+constexpr int kMostMoves = 1000;
 constexpr Duration kSlide = 700ms;
 
 /// The best first.
 constexpr std::string_view kWaysOut[]{
-    "popMenuLobby.btYes", "bt_login", "bt_play",  "okBtn",   "keepData", "btClose", "btLater", "btCancel",
-    "but_x",              "but_n",    "bt_close", "bt_exit", "btX",      "popUpBuy.bt_1", "popUpCoins.bt_1", "btMenu",
+    "popMenuLobby.btYes", "bt_login", "bt_play", "okBtn",    "keepData", "btClose", "btLater",
+    "btCancel",           "but_x",    "but_n",   "bt_close", "bt_exit",  "btX",     "popUpBuy.bt_1",
+    "popUpCoins.bt_1",    "btMenu",
 };
 
 bool isOnLobby(const Driver& player) {

@@ -13,10 +13,13 @@ int main(int argc, char** argv) {
     int actions = 10'000;
     std::string shotFile;
 
-    const std::map<std::string, Start> starts{{"new", Start::New}, {"mid", Start::MidGame}, {"all", Start::AllOwned}};
-    CLI::App arguments{"Plays Zestoria at random, and lists the screens that it saw. The same seed gives the same run."};
+    const std::map<std::string, Start> starts{
+        {"new", Start::New}, {"mid", Start::MidGame}, {"all", Start::AllOwned}};
+    CLI::App arguments{
+        "Plays Zestoria at random, and lists the screens that it saw. The same seed gives the same run."};
     arguments.add_option("--seed", seed, "Seed of all chance");
-    arguments.add_option("--start", start, "The save to start from")->transform(CLI::CheckedTransformer(starts));
+    arguments.add_option("--start", start, "The save to start from")
+        ->transform(CLI::CheckedTransformer(starts));
     arguments.add_option("--actions", actions, "How many things to do");
     arguments.add_option("--shot", shotFile, "Where to write a PNG of the stage if something goes wrong");
     CLI11_PARSE(arguments, argc, argv);

@@ -1,5 +1,6 @@
 #include "game/specialized/lobby/SlotPicker.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/specialized/lobby/RestaurantGame.h"
@@ -10,12 +11,14 @@ namespace {
 constexpr Duration kHalfBlink = 0.3s;
 constexpr double kFadedAlpha = 0.2;
 constexpr double kTremor = 20;
+constexpr double kClearOfTheControls = 0.35;  // of the stage's size, from its centre
 
 }  // namespace
 
 void SlotPicker::start(DecorationKind kind, std::function<void(Clip&, int)> onPicked) {
     _slots = lobby().scene().slots(kind);
     fadeStations(true);
+    bringASlotIntoView();
     for (int index = 0; Clip * slot : _slots) {
         slot->setAlpha(1);
         blink(*slot, 0);
@@ -36,6 +39,16 @@ void SlotPicker::finish() {
     stopBlinking();
     fadeStations(false);
     _slots.clear();
+}
+
+// With nothing blinking in sight, the lobby would seem to have frozen.
+void SlotPicker::bringASlotIntoView() {
+    const auto offCentre = [](const Clip* slot) {
+        const Point offset = slot->stageBounds().centre() - kStage.centre();
+        return std::max(std::abs(offset.x) / kStage.width, std::abs(offset.y) / kStage.height);
+    };
+    const Clip* nearest = std::ranges::min(_slots, {}, offCentre);
+    if (offCentre(nearest) > kClearOfTheControls) lobby().mapDrag().glide(*nearest, kStage.centre());
 }
 
 void SlotPicker::blink(Clip& slot, double alpha) {

@@ -18,6 +18,7 @@ public:
     void finish();
 
 private:
+    void bringASlotIntoView();
     void blink(Clip& slot, double alpha);
     void stopBlinking();
     void fadeStations(bool faded);

@@ -1,3 +1,4 @@
+#include "game/specialized/lobby/RestaurantGame.h"
 #include "support/GameTest.h"
 
 namespace zest {
@@ -61,6 +62,22 @@ TEST_F(Shopping, ADecorationIsPaidForOnlyWhenConfirmedAndSurvivesARestart) {
 
     start();
     EXPECT_EQ(player.clip("s_1").frame(), SavedGame::slotFrame(1));
+}
+
+TEST_F(Shopping, ASlotComesIntoViewIfThereIsNoneToTap) {
+    startRich();
+    press("btMap");
+    player.untilGone("mcLoading");
+    const auto inReach = [this](const Clip* slot) { return player.pointOn(*slot).has_value(); };
+    const std::vector<Clip*> slots = lobby().scene().slots(DecorationKind::Statues);
+    player.down(kStage.centre());
+    player.glide({512, 599});
+    player.up();
+    ASSERT_TRUE(std::ranges::none_of(slots, inReach));
+
+    shop({"cat_dec.bt_1", "cat_statui.bt_0"});
+    player.wait(600ms);
+    EXPECT_TRUE(std::ranges::any_of(slots, inReach));
 }
 
 TEST_F(Shopping, DraggingTheMapByASlotDoesNotPickIt) {

@@ -53,6 +53,7 @@ Driver::~Driver() = default;
 
 void Driver::launch() {
     quit();
+    device.pointerShown = true;  // as in any new window
     _app = std::make_unique<App>(*this);
 }
 

@@ -3,7 +3,6 @@
 namespace zest {
 namespace {
 
-constexpr double kOpenY = 480;
 constexpr double kClosedY = 1150;
 constexpr Duration kSlideTime = 0.5s;
 
@@ -22,10 +21,10 @@ void ShopMc::selectTab(ShopCategory selected) {
     }
 }
 
-void ShopMc::slideIn() {
+void ShopMc::slideIn(double y) {
     _clip.raise();
     _clip.setTakesInput(false);
-    _clip.tween(_clip, {.y = kOpenY}, kSlideTime, {.onEnd = [&clip = _clip] { clip.setTakesInput(true); }});
+    _clip.tween(_clip, {.y = y}, kSlideTime, {.onEnd = [&clip = _clip] { clip.setTakesInput(true); }});
 }
 
 void ShopMc::slideOut() {

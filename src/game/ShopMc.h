@@ -11,6 +11,7 @@ namespace zest {
 /// only while it stands still on the stage, so nothing can be chosen in it behind a pending choice.
 class ShopMc {
 public:
+    static constexpr double kOpenY = 480;
     static constexpr std::array kCategories{ShopCategory::Decorations, ShopCategory::Stations,
                                             ShopCategory::Items, ShopCategory::Bank};
 
@@ -24,7 +25,7 @@ public:
     bool isOpen() const { return _clip.stageBounds().overlaps(kStage); }
 
     void selectTab(ShopCategory selected);
-    void slideIn();
+    void slideIn(double y = kOpenY);
     void slideOut();
 
 private:

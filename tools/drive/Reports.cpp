@@ -83,6 +83,7 @@ Json stateReport(const VarClass& vars) {
     FIELD(_nrCliente); FIELD(_statie); FIELD(_client);
     FIELD(_arrReteta); FIELD(_arrElemPuse); FIELD(_gresit);
     FIELD(_frameCoca); FIELD(_arrValueElem); FIELD(_arrFrameElem); FIELD(_arrPozElem);
+    FIELD(_statieBol); FIELD(_shopTaskBol);
     FIELD(_cat); FIELD(_tmpElem); FIELD(_tmpOb); FIELD(_pretOb); FIELD(_tipOb); FIELD(_bolShop); FIELD(_frameAnt);
     FIELD(_statieTaskBol); FIELD(_bolExit); FIELD(_finLevel); FIELD(_modul);
     // clang-format on

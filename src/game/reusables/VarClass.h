@@ -95,14 +95,18 @@ struct VarClass {
     std::vector<int> _arrFrameElem;
     std::vector<Point> _arrPozElem;
 
+    // What has sent the player to the shop. Either leads straight to a list of goods.
+    bool _statieBol = false;    // one station, for its levels
+    bool _shopTaskBol = false;  // the current task
+
     // The choice that the shop hands over.
-    int _cat = 0;        // tab
-    int _tmpElem = 0;    // sub-list
-    int _tmpOb = 0;      // entry
-    int _pretOb = 0;     // price
-    std::string _tipOb;  // paid by "bani" (coins) or "video"
-    bool _bolShop = false;
-    int _frameAnt = 0;  // the frame before a preview
+    int _cat = 0;           // tab
+    int _tmpElem = 0;       // sub-list
+    int _tmpOb = 0;         // entry
+    int _pretOb = 0;        // price
+    std::string _tipOb;     // an item is paid by "bani" (coins) or "video"
+    bool _bolShop = false;  // the shop has closed with a choice
+    int _frameAnt = 0;      // the frame before a preview
 
     // Modes.
     bool _statieTaskBol = false;  // a customer was served, so the task is checked again

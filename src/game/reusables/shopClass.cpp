@@ -10,6 +10,7 @@ namespace {
 
 constexpr Duration kLongestTap = 150ms;  // a longer press is a scroll
 constexpr double kLockedTabAlpha = 0.7;
+constexpr double kLockedCloseAlpha = 0.5;
 constexpr int kLastCoffeeShoppingStep = 1;
 
 constexpr std::string_view kByCoins = "bani";
@@ -22,12 +23,18 @@ shopClass::shopClass(VarClass& vars, const Clip& lobbyRoot, const ShopPage& page
     saved().writePriceTables();
     saveGame(vars);
     _panel.clip()["mcSageata"].setVisible(inTutorial() && !overLevel());
-    show(openingPage(page));
+    openOn(page);
+}
+
+void shopClass::openOn(const ShopPage& wanted) {
+    const ShopPage page = openingPage(wanted);
+    if (page != kBankPage) vars()._tmpElem = 0;
+    show(page);
 }
 
 ShopPage shopClass::openingPage(const ShopPage& wanted) const {
     if (overLevel()) return kBankPage;
-    if (!inTutorial()) return wanted;
+    if (!inTutorial()) return vars()._statieBol || vars()._shopTaskBol ? wanted : ShopPage{wanted.category};
     return saved().pasTutorial.get() <= kLastCoffeeShoppingStep ? ShopPage::levels(Station::Coffee)
                                                                 : ShopPage::designs(DecorationKind::Flowers);
 }
@@ -41,8 +48,8 @@ void shopClass::enableShop() {
     }
     if (mayBrowse) on(panel["bt_back"], kClick, [this] { show({_page.category}); });
 
-    panel["bt_close"].setVisible(!inTutorial());
-    on(panel["bt_close"], kClick, [this] { dispatch(kCloseShop); });
+    panel["bt_close"].setAlpha(inTutorial() ? kLockedCloseAlpha : 1);
+    if (!inTutorial()) on(panel["bt_close"], kClick, [this] { dispatch(kCloseShop); });
     on(panel, kPress, [this](Event& press) { _timpD = press.time; });
 }
 
@@ -86,12 +93,18 @@ void shopClass::pickGoods(int entry) {
     if (price.owned()) return layFloor(entry);
 
     const bool byVideo = price.video() && vars()._videoBol;
-    if (!byVideo && saved().punctaj.get() < price.coins) {
-        if (!inTutorial()) show(kBankPage);
-        return;
+    if (_page.category == ShopCategory::Items) vars()._tipOb = byVideo ? kByVideo : kByCoins;
+    if (byVideo) return handOver();
+
+    if (saved().punctaj.get() >= price.coins) {
+        vars()._pretOb = price.coins;
+        handOver();
+    } else if (!inTutorial()) {
+        show(kBankPage);
     }
-    vars()._tipOb = byVideo ? kByVideo : kByCoins;
-    vars()._pretOb = byVideo ? 0 : price.coins;
+}
+
+void shopClass::handOver() {
     vars()._bolShop = true;
     dispatch(kCloseShop);
 }
@@ -100,6 +113,7 @@ void shopClass::layFloor(int design) {
     if (saved().floor(vars()._map) == design + 1) return;
     saved().setFloor(vars()._map, design + 1);
     verifyElemShopClass(vars(), _page);
+    drawEntries();
     dispatch(kVerificaTask);
 }
 
@@ -113,7 +127,7 @@ void shopClass::watchVideoFor(int entry) {
 }
 
 bool shopClass::choiceIsByVideo() const {
-    return vars()._tipOb == kByVideo;
+    return _page.category == ShopCategory::Items && vars()._tipOb == kByVideo;
 }
 
 void shopClass::puneValoriShop() {

@@ -11,11 +11,13 @@ namespace zest {
 /// `puneValoriShop` if the player confirms it. Only video packs and floors already owned act at once.
 class shopClass : public Component {
 public:
-    /// Over a level it opens on the bank, and in the tutorial on the step's list, whatever `page` says.
     shopClass(VarClass& vars, const Clip& lobbyRoot, const ShopPage& page = {});
 
     /// Arms as much of the tabs, back and close as the moment allows.
     void enableShop();
+
+    /// Over a level it shows the bank, and in the tutorial the step's list, whatever `wanted` says.
+    void openOn(const ShopPage& wanted);
 
     const ShopPage& page() const { return _page; }
     /// Whether the choice handed over is to be had for a video.
@@ -34,6 +36,7 @@ private:
 
     void pick(int entry);
     void pickGoods(int entry);
+    void handOver();
     void layFloor(int design);
     void watchVideoFor(int entry);
 

@@ -24,6 +24,11 @@ struct ShopPage {
     constexpr DecorationKind kind() const { return static_cast<DecorationKind>(subList.value()); }
     constexpr Station station() const { return kStations.at(subList.value()); }
 
+    /// Whether its goods each need a slot on the map.
+    constexpr bool sellsOrnaments() const {
+        return category == ShopCategory::Decorations && subList && kind() != DecorationKind::Floors;
+    }
+
     bool operator==(const ShopPage&) const = default;
 };
 

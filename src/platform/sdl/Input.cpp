@@ -1,19 +1,14 @@
 #include "platform/sdl/Input.h"
 
 namespace zest {
-namespace {
-
-Duration timeOf(const auto& event) {
-    return std::chrono::milliseconds(event.timestamp);
-}
-
-}  // namespace
 
 void Input::handle(const SDL_Event& event) {
     Pointer& pointer = _runtime.pointer();
     switch (event.type) {
+        case SDL_SYSWMEVENT: return _buttonClock.note(event.syswm);
         case SDL_MOUSEMOTION:
-            return pointer.move(_window.toStage(event.motion.x, event.motion.y), timeOf(event.motion));
+            return pointer.move(_window.toStage(event.motion.x, event.motion.y),
+                                std::chrono::milliseconds(event.motion.timestamp));
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return handleButton(event.button);
         case SDL_MOUSEWHEEL: return pointer.turnWheel(event.wheel.preciseY - event.wheel.preciseX);
@@ -31,8 +26,9 @@ void Input::handleButton(const SDL_MouseButtonEvent& event) {
     if (event.button != SDL_BUTTON_LEFT) return;
     Pointer& pointer = _runtime.pointer();
     const Point position = _window.toStage(event.x, event.y);
-    if (event.state == SDL_PRESSED) return pointer.press(position, timeOf(event));
-    pointer.release(position, timeOf(event));
+    const Duration time = _buttonClock.timeOf(event);
+    if (event.state == SDL_PRESSED) return pointer.press(position, time);
+    pointer.release(position, time);
     if (event.which == SDL_TOUCH_MOUSEID) pointer.leave();
 }
 

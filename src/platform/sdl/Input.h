@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Runtime.h"
+#include "platform/sdl/ButtonClock.h"
 #include "platform/sdl/Window.h"
 
 namespace zest {
@@ -21,6 +22,7 @@ private:
 
     Runtime& _runtime;
     Window& _window;
+    ButtonClock _buttonClock;
     bool _inFront = true;
 };
 

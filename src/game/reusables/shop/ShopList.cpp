@@ -20,8 +20,15 @@ void drawTag(Clip& tag, PriceMarker price, bool videoLoaded) {
 bool drawGoods(VarClass& vars, const ShopPage& page, int entry, Clip& card) {
     const PriceMarker price = priceOf(vars.saved(), page, entry);
     drawTag(card["mc"], price, vars._videoBol);
-    if (page.category == ShopCategory::Stations && price.owned()) card.setAlpha(kReachedLevelAlpha);
-    return !price.owned() || page == kFloorsPage;
+    if (page == kFloorsPage) {
+        card["mcLaid"].setVisible(vars.saved().floor(vars._map) == entry + 1);
+        return true;  // one that is owned can be laid again
+    }
+    if (page.category == ShopCategory::Stations && price.owned()) {
+        card.setAlpha(kReachedLevelAlpha);
+        card.setTakesInput(false);
+    }
+    return !price.owned();
 }
 
 bool drawStation(const SavedGame& saved, Station station, Clip& card) {

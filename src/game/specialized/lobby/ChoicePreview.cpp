@@ -9,6 +9,7 @@ namespace {
 enum class Plate { Decoration = 1, Other };
 
 constexpr Point kAboveThePlate{512, 200};
+constexpr Duration kStationPreviewDelay = 100ms;
 
 }  // namespace
 
@@ -17,24 +18,24 @@ ChoicePreview::ChoicePreview(RestaurantGame& lobby)
 
 void ChoicePreview::show(const ShopPage& page, Answers answers) {
     _answers = std::move(answers);
-    if (page == kFloorsPage) {
-        preview(lobby().scene().floor(), vars()._tmpOb + 1);
-    } else if (page.category == ShopCategory::Decorations) {
-        return placeDecoration(page.kind());
-    } else if (page.category == ShopCategory::Stations) {
-        previewStation(page.station());
-    }
-    askOnPlate(page.category);
+    if (page.sellsOrnaments()) return placeDecoration(page);
+    if (page == kFloorsPage) preview(lobby().scene().floor(), vars()._tmpOb + 1);
+    if (page.category == ShopCategory::Stations) previewStation(page.station());
+    askOnPlate(page);
 }
 
 void ChoicePreview::offerVideo(Station station, Answers answers) {
     _mcPopUp = fadeIn(lobby().add("popVideo"));
     showItem((*_mcPopUp)["mc"], station, vars()._tmpOb + 1);
+    (*_mcPopUp)["mc.mc.mc"].showFrame(Tag::Video);
     _buttons.arm((*_mcPopUp)["btYes"], std::move(answers.confirm));
     _buttons.arm((*_mcPopUp)["btCancel"], std::move(answers.reject));
 }
 
 void ChoicePreview::keep() {
+    _change.cancel();
+    if (_previewed) _previewed->showFrame(_newFrame);
+    _hold.release();
     _buttons.disarm();
     _plate.setVisible(false);
     if (_mcPopUp) _mcPopUp->remove();
@@ -43,18 +44,18 @@ void ChoicePreview::keep() {
     _tmpEl.reset();
 }
 
-void ChoicePreview::undo() {
-    if (_previewed) _previewed->showFrame(vars()._frameAnt);
+void ChoicePreview::resetValoriShop() {
+    _newFrame = vars()._frameAnt;
     keep();
 }
 
-void ChoicePreview::placeDecoration(DecorationKind kind) {
-    _slotPicker.start(kind, [this](Clip& slot, int index) {
+void ChoicePreview::placeDecoration(const ShopPage& page) {
+    _slotPicker.start(page.kind(), [this, page](Clip& slot, int index) {
         _tmpEl = index;
         playEffect(*this, "pune_elem");
         preview(slot, SavedGame::slotFrame(vars()._tmpOb));
         if (slot.stageBounds().overlaps(_plate.stageBounds())) lobby().mapDrag().glide(slot, kAboveThePlate);
-        askOnPlate(ShopCategory::Decorations);
+        askOnPlate(page);
     });
     lobby().tutorial().pointAtSlot();
 }
@@ -63,18 +64,27 @@ void ChoicePreview::previewStation(Station station) {
     if (!lobby().scene().shows(station)) lobby().showMap(mapOf(station));
     Clip& stall = lobby().scene().station(station);
     const int level = vars()._tmpOb + 1;
-    preview(stall, level + 1);
+    preview(stall, level + 1, lobby().tutorial().isRunning() ? 0s : kStationPreviewDelay);
     lobby().mapDrag().glide(stall, kAboveThePlate);
 }
 
-void ChoicePreview::preview(Clip& clip, int frame) {
+void ChoicePreview::preview(Clip& clip, int frame, Duration delay) {
     _previewed = clip;
+    _newFrame = frame;
     vars()._frameAnt = clip.frame();
-    clip.showFrame(frame);
+    if (delay == 0s) return clip.showFrame(frame);
+    _change = after(delay, [this] { _previewed->showFrame(_newFrame); });
 }
 
-void ChoicePreview::askOnPlate(ShopCategory category) {
-    _plate.showFrame(category == ShopCategory::Decorations ? Plate::Decoration : Plate::Other);
+void ChoicePreview::askOnPlate(const ShopPage& page) {
+    _hold = lobby().input().hold();
+    _plate.showFrame(page.category == ShopCategory::Decorations ? Plate::Decoration : Plate::Other);
+    _plate["txtPret"].setText(vars()._pretOb);
+    if (Clip* showcase = _plate.find("mcItem")) {
+        const bool isItem = page.category == ShopCategory::Items;
+        showcase->setVisible(isItem);
+        if (isItem) showItem((*showcase)["mc"], page.station(), vars()._tmpOb + 1);
+    }
     _plate.setVisible(true);
     _plate.raise();
     _buttons.arm(_plate["but_v"], _answers.confirm);

@@ -2,6 +2,7 @@
 
 #include "game/reusables/Buttons.h"
 #include "game/rules/Shop.h"
+#include "game/specialized/lobby/InputHold.h"
 #include "game/specialized/lobby/LobbyPart.h"
 #include "game/specialized/lobby/SlotPicker.h"
 
@@ -23,23 +24,27 @@ public:
     /// The slot that the player has picked for a flower or a statue.
     std::optional<int> slot() const { return _tmpEl; }
 
-    /// Each of these ends the preview; with none under way they do nothing.
+    /// Ends the preview, if there is one, and leaves the map as it looks now.
     void keep();
-    void undo();
+    /// Ends it, and puts back what was there before.
+    void resetValoriShop();
 
 private:
-    void placeDecoration(DecorationKind kind);
+    void placeDecoration(const ShopPage& page);
     void previewStation(Station station);
-    void preview(Clip& clip, int frame);
-    void askOnPlate(ShopCategory category);
+    void preview(Clip& clip, int frame, Duration delay = 0s);
+    void askOnPlate(const ShopPage& page);
 
     Clip& _plate;
     Answers _answers;
     Buttons _buttons{this, kClick};
     SlotPicker _slotPicker;
+    InputHold _hold;  // keeps the map still under the plate
     Ref<Clip> _previewed;
+    int _newFrame = 0;
+    Job _change;
     Ref<Clip> _mcPopUp;
-    std::optional<int> _tmpEl;
+    std::optional<int> _tmpEl;  // the slot picked
 };
 
 }  // namespace zest

@@ -5,18 +5,43 @@
 #include "game/specialized/lobby/RestaurantGame.h"
 
 namespace zest {
+namespace {
+
+constexpr double kPanelYAfterFailedVideo = 485;
+
+}  // namespace
 
 Purchases::Purchases(RestaurantGame& lobby) : LobbyPart(lobby), _preview(lobby), _removal(lobby) {}
 
 void Purchases::goShop() {
     playEffect(*this, "butoane");
+    vars()._statieBol = false;
+    vars()._shopTaskBol = false;
     open({});
+}
+
+void Purchases::goShopCoins() {
+    const bool levelHasItOpen = lobby().levelHost().isVisiting() && ShopMc{lobby()}.isOpen();
+    if (!levelHasItOpen) open(kBankPage);
+}
+
+void Purchases::cumparaStatie(Station station) {
+    vars()._statieBol = true;
+    open(ShopPage::levels(station));
+}
+
+void Purchases::openShopTask(const ShopPage& page) {
+    vars()._shopTaskBol = true;
+    vars()._statieBol = page.category == ShopCategory::Stations && page.subList;
+    if (vars()._statieBol) vars()._statie = positionOf(page.station());
+    if (bb) return bb->openOn(page);
+    open(page);
 }
 
 void Purchases::dismiss() {
     _removal.dismiss();
     if (!bb) return;
-    _preview.undo();
+    _preview.resetValoriShop();
     ShopMc{lobby()}.slideOut();
     bb->remove();
     _hold.release();
@@ -24,11 +49,10 @@ void Purchases::dismiss() {
 }
 
 void Purchases::open(const ShopPage& page) {
-    const bool levelHasItOpen = lobby().levelHost().isVisiting() && ShopMc{lobby()}.isOpen();
-    if (bb || levelHasItOpen) return;
+    if (bb) return;
     _removal.dismiss();
     lobby().stationPopup().stepAside();
-    showShopButton(false);
+    showShopButton(page == kBankPage);
 
     bb = lobby().add<shopClass>(vars(), lobby(), page);
     bb->enableShop();
@@ -41,9 +65,9 @@ void Purchases::open(const ShopPage& page) {
     bringPanel();
 }
 
-void Purchases::bringPanel() {
-    _hold = lobby().input().hold();
-    ShopMc{lobby()}.slideIn();
+void Purchases::bringPanel(double y) {
+    _hold = lobby().input().hold(Control::TaskStrip);
+    ShopMc{lobby()}.slideIn(y);
 }
 
 void Purchases::closeShop() {
@@ -59,7 +83,8 @@ void Purchases::showShopButton(bool shown) {
 
 void Purchases::takeChoice() {
     ShopMc{lobby()}.slideOut();
-    _hold = lobby().input().hold(Control::MapDrag);
+    // The slot that the player wants may lie off the stage.
+    _hold = bb->page().sellsOrnaments() ? lobby().input().hold(Control::MapDrag) : lobby().input().hold();
     const Action reject = [this] { respingElem(); };
     if (bb->choiceIsByVideo()) {
         _preview.offerVideo(bb->page().station(), {[this] { cumparaElementVideo(); }, reject});
@@ -76,6 +101,7 @@ void Purchases::acceptElem() {
         saved().setSlot(vars()._map, page.kind(), *slot, SavedGame::slotFrame(vars()._tmpOb));
     }
     _preview.keep();
+    _hold = lobby().input().hold();
     saved().punctaj.add(-vars()._pretOb);
     showCoins(vars());
     playEffect(*this, "cumperi");
@@ -84,7 +110,7 @@ void Purchases::acceptElem() {
 }
 
 void Purchases::respingElem() {
-    _preview.undo();
+    _preview.resetValoriShop();
     bringPanel();
 }
 
@@ -94,7 +120,7 @@ void Purchases::cumparaElementVideo() {
         bb->puneValoriShop();
         followUp(bb->page());
     };
-    vars().videoEv->showVideo(*bb, unlock, [this] { bringPanel(); });
+    vars().videoEv->showVideo(*bb, unlock, [this] { bringPanel(kPanelYAfterFailedVideo); });
 }
 
 void Purchases::followUp(const ShopPage& boughtFrom) {

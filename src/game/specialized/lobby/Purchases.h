@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ShopMc.h"
 #include "game/rules/Shop.h"
 #include "game/specialized/lobby/ChoicePreview.h"
 #include "game/specialized/lobby/DecorationRemoval.h"
@@ -9,17 +10,19 @@ namespace zest {
 class shopClass;
 
 /// The lobby's side of the shop: it opens the panel, has each choice previewed and confirmed, takes the price
-/// and brings the panel back. The rest of the lobby is deaf from the opening to the closing.
+/// and brings the panel back. From the opening to the closing the rest of the lobby is deaf, but for the task
+/// strip, which stays in view above the panel.
 class Purchases : public LobbyPart {
 public:
     explicit Purchases(RestaurantGame& lobby);
 
     void goShop();
     /// Opens the bank.
-    void goShopCoins() { open(kBankPage); }
+    void goShopCoins();
     /// Buy station: opens its levels.
-    void cumparaStatie(Station station) { open(ShopPage::levels(station)); }
-    void openShopTask(const ShopPage& page) { open(page); }
+    void cumparaStatie(Station station);
+    /// Opens the list that serves a task, or turns to it if the shop is open.
+    void openShopTask(const ShopPage& page);
 
     /// Rejects whatever is pending, and closes the shop.
     void dismiss();
@@ -27,7 +30,7 @@ public:
 
 private:
     void open(const ShopPage& page);
-    void bringPanel();
+    void bringPanel(double y = ShopMc::kOpenY);
     void closeShop();
     void showShopButton(bool shown);
 

@@ -10,13 +10,15 @@ namespace {
 
 constexpr Duration kHalfBlink = 0.3s;
 constexpr double kFadedAlpha = 0.2;
-constexpr double kTremor = 20;
+constexpr double kTremor = 20;                // how far a finger may slip in a tap
 constexpr double kClearOfTheControls = 0.35;  // of the stage's size, from its centre
 
 }  // namespace
 
 void SlotPicker::start(DecorationKind kind, std::function<void(Clip&, int)> onPicked) {
     _slots = lobby().scene().slots(kind);
+    _hint = lobby().add("placementHint");
+    _hint->setTakesInput(false);
     fadeStations(true);
     bringASlotIntoView();
     for (int index = 0; Clip * slot : _slots) {
@@ -57,6 +59,7 @@ void SlotPicker::blink(Clip& slot, double alpha) {
 
 void SlotPicker::stopBlinking() {
     cancelAll();
+    if (_hint) _hint->remove();
     for (Clip* slot : _slots) Scene::showSlot(*slot, slot->frame());
 }
 

@@ -24,6 +24,7 @@ private:
     void fadeStations(bool faded);
 
     std::vector<Clip*> _slots;  // none unless it has been started
+    Ref<Clip> _hint;
     Point _pressedAt;
 };
 

@@ -13,7 +13,9 @@ constexpr int kDecorationExperience = 5;
 
 constexpr double kBannerShownX = 845;
 constexpr double kBannerParkedX = 1200;
-constexpr Duration kBannerStay = 1500ms;
+constexpr Duration kBannerEntrance = 1s;
+constexpr Duration kBannerStay = 1.5s;
+constexpr Duration kBannerExit = 0.5s;
 
 }  // namespace
 
@@ -39,6 +41,8 @@ void Tasks::verifyCompletTask() {
 void Tasks::verificaTaskStatie(int earned) {
     if (const auto task = current(); task && task->kind == kEarnTask) {
         saved().nrTaskComplete.add(earned);
+        // During a visit the field holds the next customer's pay already.
+        if (!lobby().levelHost().isVisiting()) vars()._nrCoins = 0;
         saveGame(vars());
     }
     verifyCompletTask();
@@ -99,7 +103,7 @@ void Tasks::finalTaskBar(Action afterExperience) {
     showStrip();
     playEffect(*this, "task_complet");
     _banner.raise();
-    tween(_banner, {.x = kBannerShownX}, 1s,
+    tween(_banner, {.x = kBannerShownX}, kBannerEntrance,
           {.ease = Ease::Bounce, .onEnd = [this, then = std::move(afterExperience)] { payReward(then); }});
 }
 
@@ -118,7 +122,7 @@ void Tasks::payReward(Action afterExperience) {
 
 void Tasks::htTask() {
     _completing = false;
-    tween(_banner, {.x = kBannerParkedX}, 0.5s);
+    tween(_banner, {.x = kBannerParkedX}, kBannerExit);
     setTask();
     if (current()) playEffect(*this, "click_task");
 }

@@ -29,9 +29,9 @@ private:
     bool isDue() const;
     void fitItemTasks();
     void showStrip();
-    void finalTaskBar(Action afterExperience);
+    void finalTaskBar(Action afterExperience);  // complete the task
     void payReward(Action afterExperience);
-    void htTask();
+    void htTask();  // take the banner away and go on to the next task
 
     Clip& _strip;
     Clip& _banner;

@@ -6,6 +6,7 @@ namespace {
 
 constexpr int kRich = 20'000;
 constexpr int kOwnedTag = 1;
+constexpr int kVideoTag = 3;
 
 class Shopping : public GameTest {
 protected:
@@ -127,6 +128,7 @@ TEST_F(Shopping, AFloorIsBoughtOnceAndThenLaidForFree) {
     for (const auto* step : {"cat_podele.bt_2", "but_v", "cat_podele.bt_0"}) press(step);
     EXPECT_EQ(player.clip("mcPodea").frame(), 1);
     press("cat_podele.bt_2");
+    EXPECT_TRUE(player.shown("cat_podele.bt_2.mcLaid"));
     EXPECT_EQ(coinsSpent(), 550);
     onDisk(
         [](const SavedGame& save) { EXPECT_EQ(std::pair(save.floor(1), save.floor(2)), std::pair(3, 1)); });
@@ -139,13 +141,16 @@ TEST_F(Shopping, AStationOfTheOtherMapIsPreviewedThereAndLevelsCanBeSkipped) {
 
     press("cat_statii.bt_6");
     press("cat_st_donuts.bt_1");
+    player.wait(120ms);
     EXPECT_EQ(vars()._map, 2);
     EXPECT_EQ(player.clip("statie_coffee").frame(), 3);
     press("but_x");
     EXPECT_EQ(player.clip("statie_coffee").frame(), 1);
 
-    for (const auto* step : {"cat_st_donuts.bt_2", "but_v", "cat_st_donuts.bt_1"}) press(step);
-    EXPECT_FALSE(player.shown("mcPlaca")) << "a level below the one bought is not for sale";
+    for (const auto* step : {"cat_st_donuts.bt_2", "but_v"}) press(step);
+    player.until("cat_st_donuts.bt_3");
+    EXPECT_FALSE(player.pointOn(player.clip("cat_st_donuts.bt_1"))) << "a skipped level is not for sale";
+    EXPECT_EQ(player.clip("statie_coffee").frame(), 4);
     EXPECT_EQ(coinsSpent(), 4500);
     EXPECT_TRUE(player.shown("statie_coffee.mcCeas"));
     onDisk([](const SavedGame& save) { EXPECT_EQ(save.stationLevel(Station::Donuts), 3); });
@@ -157,7 +162,9 @@ TEST_F(Shopping, AVideoItemCostsAWholeVideoOrElseCoins) {
     EXPECT_EQ(coinsSpent(), PriceMarker::kInsteadOfVideo);
 
     player.setAdverts(AdvertMode::Skip);
-    for (const auto* step : {"cat_el_food.bt_10", "popVideo.btYes"}) press(step);
+    press("cat_el_food.bt_10");
+    EXPECT_EQ(player.clip("popVideo.mc.mc.mc").frame(), kVideoTag);
+    press("popVideo.btYes");
     EXPECT_NE(player.until("cat_el_food.bt_10")["mc"].frame(), kOwnedTag);
 
     player.setAdverts(AdvertMode::Watch);
@@ -176,6 +183,16 @@ TEST_F(Shopping, ThePanelTakesNoSecondChoiceAsItSlidesAway) {
     press("but_v");
     EXPECT_EQ(saved().stationLevel(Station::Food), 2);
     EXPECT_EQ(coinsSpent(), 3500);
+}
+
+TEST_F(Shopping, TheStripTurnsTheOpenShopToItsListButNotBehindAPendingChoice) {
+    startWith();
+    shop({"bt_el", "cat_elem.bt_0", "cat_el_food.bt_0", "mcTask", "but_v"});
+    EXPECT_TRUE(saved().itemPrice(Station::Food, 1).owned());
+    press("mcTask");
+    player.until("cat_flori");
+    press("bt_close");
+    shop({"cat_dec.bt_0"});
 }
 
 TEST_F(Shopping, HomeRejectsAPendingChoice) {

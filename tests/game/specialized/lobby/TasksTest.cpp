@@ -53,6 +53,7 @@ TEST_F(TaskList, PrizesCountAsEarningsAndAnEmptyListHidesTheStrip) {
     lobby().coins().actualizeazaBani(120);
     player.wait(1.1s);
     EXPECT_EQ(strip(), "Earn 120/200");
+    EXPECT_EQ(vars()._nrCoins, 0);
 
     lobby().coins().actualizeazaBani(120);
     player.wait(5s);

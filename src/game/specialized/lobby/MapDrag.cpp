@@ -33,9 +33,12 @@ void MapDrag::scrollTo(Point position) {
     _holder.setPosition(position);
 }
 
+void MapDrag::glideTo(Point position) {
+    _glide = tween(_holder, {.x = position.x, .y = position.y}, 0.5s);
+}
+
 void MapDrag::glide(const Clip& onMap, Point to) {
-    const Point goal = kDragLimits.clamp(_holder.position() + to - onMap.stageTransform().position);
-    _glide = tween(_holder, {.x = goal.x, .y = goal.y}, 0.5s);
+    glideTo(kDragLimits.clamp(_holder.position() + to - onMap.stageTransform().position));
 }
 
 void MapDrag::upLobby() {

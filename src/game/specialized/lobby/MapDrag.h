@@ -7,6 +7,8 @@ namespace zest {
 /// Moves the map under the player's finger, and tells a tap on a station from a drag that ends on one.
 class MapDrag : public LobbyPart {
 public:
+    static constexpr Point kOpeningView{540, 370};
+
     explicit MapDrag(RestaurantGame& lobby);
 
     /// Starts a drag.
@@ -15,6 +17,8 @@ public:
     bool isTap(const Event& release) const;
     /// Ends any drag and puts the map's origin at a point of the stage.
     void scrollTo(Point position);
+    /// Slides the map's origin to a point of the stage.
+    void glideTo(Point position);
     /// Slides the map until something on it is as near a point of the stage as it can get.
     void glide(const Clip& onMap, Point to);
 

@@ -4,11 +4,6 @@
 #include "game/reusables/animXPClass.h"
 
 namespace zest {
-namespace {
-
-constexpr Point kOpeningView{540, 370};
-
-}  // namespace
 
 RestaurantGame::RestaurantGame(VarClass& vars) : Component(vars, "RestaurantGame") {
     vars._mcRoot = *this;
@@ -97,7 +92,7 @@ void RestaurantGame::loadElemLobby() {
     showCoins(vars());
 
     _scene.build();
-    _mapDrag.scrollTo(kOpeningView);
+    _mapDrag.scrollTo(MapDrag::kOpeningView);
     _controls.wire();
     _arrivals.prefill(vars()._map);
     _arrivals.pornesteTimpCliente();

@@ -153,6 +153,7 @@ void Tutorial::openRestaurant() {
     lobby().tasks().verifyCompletTask();
     lobby().arrivals().setWaiting(Station::Food, kOpeningCustomers);
     lobby().arrivals().setWaiting(Station::Coffee, kOpeningCustomers);
+    lobby().mapDrag().glideTo(MapDrag::kOpeningView);  // where both queues are in sight
 }
 
 }  // namespace zest

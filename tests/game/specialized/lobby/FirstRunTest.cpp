@@ -73,6 +73,7 @@ TEST_F(FirstRun, LeadsFromAnEmptyFolderToTheOpenLobby) {
     EXPECT_EQ(saved().stationLevel(Station::Coffee), 1);
     EXPECT_THAT(vars()._arrNrClientiStatie, testing::ElementsAre(2, 2, 0, 0, 0, 0, 0, 0, 0, 0));
     EXPECT_EQ(vars()._nrCliente, 2);
+    EXPECT_EQ(player.clip("mcL").position(), (Point{540, 370}));
 
     player.wait(60s);
     EXPECT_THAT(vars()._arrNrClientiStatie, testing::ElementsAre(3, 3, 0, 0, 0, 0, 0, 0, 0, 0));

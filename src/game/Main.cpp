@@ -4,7 +4,7 @@
 
 #include "engine/Runtime.h"
 #include "game/moregames/moregamesVornAs.h"
-#include "game/reusables/PausableLevel.h"
+#include "game/reusables/ui/PausableLevel.h"
 #include "game/specialized/title/StartRestaurantGame.h"
 
 namespace zest {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/display/Clip.h"
-#include "game/reusables/Buttons.h"
 #include "game/reusables/VarClass.h"
+#include "game/reusables/ui/Buttons.h"
 
 namespace zest {
 

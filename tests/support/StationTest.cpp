@@ -1,6 +1,6 @@
 #include "support/StationTest.h"
 
-#include "game/reusables/PausableLevel.h"
+#include "game/reusables/ui/PausableLevel.h"
 
 namespace zest {
 

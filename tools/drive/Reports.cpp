@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/rules/Arrivals.h"
+#include "game/rules/Queues.h"
 #include "game/rules/VideoPacks.h"
 
 namespace zest {

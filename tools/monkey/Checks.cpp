@@ -1,7 +1,7 @@
 #include "monkey/Checks.h"
 
 #include "game/reusables/animXPClass.h"
-#include "game/rules/Arrivals.h"
+#include "game/rules/Queues.h"
 #include "game/specialized/lobby/RestaurantGame.h"
 
 namespace zest {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/moregames/Feed.h"
-#include "game/reusables/Component.h"
+#include "game/reusables/ui/Component.h"
 
 namespace zest {
 

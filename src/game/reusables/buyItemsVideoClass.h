@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/reusables/UnlockOffer.h"
+#include "game/reusables/shop/UnlockOffer.h"
 
 namespace zest {
 

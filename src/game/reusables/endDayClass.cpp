@@ -1,9 +1,9 @@
 #include "game/reusables/endDayClass.h"
 
-#include "game/reusables/ItemPictures.h"
-#include "game/reusables/PackProgress.h"
 #include "game/reusables/shareClass.h"
-#include "game/reusables/showPlaying.h"
+#include "game/reusables/shop/ItemPictures.h"
+#include "game/reusables/shop/PackProgress.h"
+#include "game/reusables/ui/Animations.h"
 #include "game/reusables/videoReward.h"
 #include "game/rules/Verdict.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/reusables/Buttons.h"
-#include "game/reusables/minigames/BonusGame.h"
+#include "game/reusables/minigames/frame/BonusGame.h"
+#include "game/reusables/ui/Buttons.h"
 
 namespace zest {
 

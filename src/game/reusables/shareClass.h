@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "game/reusables/Buttons.h"
-#include "game/reusables/Component.h"
+#include "game/reusables/ui/Buttons.h"
+#include "game/reusables/ui/Component.h"
 
 namespace zest {
 

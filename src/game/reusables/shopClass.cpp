@@ -1,6 +1,6 @@
 #include "game/reusables/shopClass.h"
 
-#include "game/reusables/PackProgress.h"
+#include "game/reusables/shop/PackProgress.h"
 #include "game/reusables/shop/ShopList.h"
 #include "game/reusables/verifyElemShopClass.h"
 #include "game/reusables/videoReward.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/ShopMc.h"
-#include "game/reusables/Component.h"
-#include "game/reusables/Outcomes.h"
+#include "game/reusables/ui/Component.h"
+#include "game/reusables/ui/Outcomes.h"
 
 namespace zest {
 

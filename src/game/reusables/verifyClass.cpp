@@ -1,6 +1,6 @@
 #include "game/reusables/verifyClass.h"
 
-#include "game/reusables/ItemPictures.h"
+#include "game/reusables/shop/ItemPictures.h"
 
 namespace zest {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/reusables/Component.h"
-#include "game/reusables/Outcomes.h"
+#include "game/reusables/ui/Component.h"
+#include "game/reusables/ui/Outcomes.h"
 #include "game/rules/OrderCheck.h"
 
 namespace zest {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/reusables/minigames/DailyGame.h"
+#include "game/reusables/minigames/frame/DailyGame.h"
 
 namespace zest {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/reusables/minigames/LevelledGame.h"
-#include "game/rules/levelled/CupShuffle.h"
+#include "game/reusables/minigames/frame/LevelledGame.h"
+#include "game/rules/bonus/CupShuffle.h"
 
 namespace zest {
 

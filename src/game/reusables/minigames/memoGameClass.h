@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/reusables/minigames/LevelledGame.h"
-#include "game/rules/levelled/MemoryDeck.h"
+#include "game/reusables/minigames/frame/LevelledGame.h"
+#include "game/rules/bonus/MemoryDeck.h"
 
 namespace zest {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/reusables/minigames/TicketGame.h"
-#include "game/rules/ScratchCard.h"
+#include "game/reusables/minigames/frame/TicketGame.h"
+#include "game/rules/bonus/ScratchCard.h"
 
 namespace zest {
 

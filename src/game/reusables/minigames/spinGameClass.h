@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "game/reusables/minigames/SlotLever.h"
-#include "game/reusables/minigames/SlotReel.h"
-#include "game/reusables/minigames/TicketGame.h"
+#include "game/reusables/minigames/frame/TicketGame.h"
+#include "game/reusables/minigames/slot/SlotLever.h"
+#include "game/reusables/minigames/slot/SlotReel.h"
 
 namespace zest {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/reusables/minigames/DailyGame.h"
+#include "game/reusables/minigames/frame/DailyGame.h"
 
 namespace zest {
 

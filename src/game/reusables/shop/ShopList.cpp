@@ -1,7 +1,7 @@
 #include "game/reusables/shop/ShopList.h"
 
-#include "game/reusables/ItemPictures.h"
-#include "game/reusables/PackProgress.h"
+#include "game/reusables/shop/ItemPictures.h"
+#include "game/reusables/shop/PackProgress.h"
 
 namespace zest {
 namespace {

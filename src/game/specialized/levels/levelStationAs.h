@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "game/reusables/PausableLevel.h"
+#include "game/reusables/ui/PausableLevel.h"
 #include "game/rules/orders/OrderDraw.h"
 #include "game/specialized/levels/frame/Carrier.h"
 #include "game/specialized/levels/frame/Checkout.h"

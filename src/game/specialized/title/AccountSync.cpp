@@ -4,7 +4,7 @@
 
 #include "engine/Runtime.h"
 #include "game/reusables/connect/saveDataLocalClass.h"
-#include "game/rules/Settling.h"
+#include "game/rules/AccountCopies.h"
 
 namespace zest {
 namespace {
@@ -49,7 +49,8 @@ void AccountSync::settleCopies() {
 }
 
 void AccountSync::goOnAlone() {
-    // The lobby is about to fill an empty store with defaults, which must not pass for the account's real game.
+    // The lobby is about to fill an empty store with defaults, which must not pass for the account's real
+    // game.
     if (!progressIn(_vars.saved().store)) {
         _vars._gamePlay.begunBlind.set(_vars._idLog);
         _vars._gamePlay.store.flush();

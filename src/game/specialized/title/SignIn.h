@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/reusables/Buttons.h"
-#include "game/reusables/Component.h"
+#include "game/reusables/ui/Buttons.h"
+#include "game/reusables/ui/Component.h"
 
 namespace zest {
 

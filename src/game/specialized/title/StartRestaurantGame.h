@@ -2,21 +2,21 @@
 
 #include <optional>
 
-#include "game/reusables/Buttons.h"
-#include "game/reusables/Component.h"
 #include "game/reusables/ads/adsClass.h"
 #include "game/reusables/analytics/analyticsAs.h"
 #include "game/reusables/playSoundB.h"
 #include "game/reusables/rateApp/rateAppClass.h"
 #include "game/reusables/social/socialClass.h"
+#include "game/reusables/ui/Buttons.h"
+#include "game/reusables/ui/Component.h"
 #include "game/reusables/videoReward.h"
 #include "game/specialized/title/AccountSync.h"
 #include "game/specialized/title/SignIn.h"
 
 namespace zest {
 
-/// The title module's root, which stays under everything else for the whole run. It makes the shared services,
-/// and leads from the loading window through sign-in and Play to the lobby.
+/// The title module's root, which stays under everything else for the whole run. It makes the shared
+/// services, and leads from the loading window through sign-in and Play to the lobby.
 class StartRestaurantGame final : public Component {
 public:
     explicit StartRestaurantGame(VarClass& vars);

@@ -1,5 +1,5 @@
-#include "game/rules/ScratchCard.h"
-#include "game/rules/SlotMachine.h"
+#include "game/rules/bonus/ScratchCard.h"
+#include "game/rules/bonus/SlotMachine.h"
 #include "support/GameTest.h"
 
 namespace zest {

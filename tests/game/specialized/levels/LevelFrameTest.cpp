@@ -1,4 +1,4 @@
-#include "game/reusables/PausableLevel.h"
+#include "game/reusables/ui/PausableLevel.h"
 #include "support/StationTest.h"
 
 namespace zest {

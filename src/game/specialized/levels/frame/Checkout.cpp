@@ -1,9 +1,9 @@
 #include "game/specialized/levels/frame/Checkout.h"
 
 #include "game/reusables/endDayClass.h"
+#include "game/reusables/ui/Outpost.h"
 #include "game/reusables/verifyClass.h"
 #include "game/rules/LevelSettings.h"
-#include "game/specialized/levels/frame/Outpost.h"
 
 namespace zest {
 

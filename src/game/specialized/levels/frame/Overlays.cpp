@@ -5,7 +5,7 @@
 #include "game/reusables/buyItemsClass.h"
 #include "game/reusables/buyItemsVideoClass.h"
 #include "game/reusables/shopClass.h"
-#include "game/specialized/levels/frame/Outpost.h"
+#include "game/reusables/ui/Outpost.h"
 
 namespace zest {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/reusables/Component.h"
+#include "game/reusables/ui/Component.h"
 
 namespace zest {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/display/Clip.h"
-#include "game/reusables/showPlaying.h"
+#include "game/reusables/ui/Animations.h"
 #include "game/rules/ItemCodes.h"
 
 namespace zest {

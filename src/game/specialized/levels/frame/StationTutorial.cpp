@@ -1,6 +1,6 @@
 #include "game/specialized/levels/frame/StationTutorial.h"
 
-#include "game/reusables/showPlaying.h"
+#include "game/reusables/ui/Animations.h"
 #include "game/specialized/levels/frame/Carrier.h"
 
 namespace zest {

@@ -1,0 +1,48 @@
+#include "game/reusables/minigames/frame/TicketGame.h"
+
+namespace zest {
+
+TicketGame::TicketGame(VarClass& vars, std::string_view screenName, IntField& tickets,
+                       std::string_view caption)
+    : BonusGame(vars, screenName), _tickets(tickets), _caption(caption) {}
+
+void TicketGame::addTickets(int count) {
+    _tickets.set(std::max(_tickets.get() + count, 0));
+    showTickets();
+    saveToMirror(vars());
+}
+
+void TicketGame::payCoins(int coins) {
+    saved().punctaj.add(coins);
+    showCoins(vars());
+}
+
+void TicketGame::arm() {
+    showTickets();
+    screen()["mcNoTickets"].setVisible(!hasTicket());
+    _controls.on(screen()["btX"], kClick, [this] {
+        disarm();
+        close();
+    });
+    _controls.on(screen()["btGet"], kClick, [this] { watchForTicket(); });
+    armPlay();
+}
+
+void TicketGame::disarm() {
+    _controls.cancelAll();
+}
+
+void TicketGame::showTickets() {
+    screen()["txtT"].setText(std::string{_caption} + std::to_string(_tickets.get()));
+}
+
+void TicketGame::watchForTicket() {
+    disarm();
+    const auto onWatched = [this] {
+        addTickets(1);
+        arm();
+    };
+    showVideo(onWatched, [this] { arm(); });
+}
+
+}  // namespace zest

@@ -1,0 +1,58 @@
+#include "game/specialized/lobby/visit/LoadingScreen.h"
+
+#include <cmath>
+
+#include "game/specialized/lobby/RestaurantGame.h"
+
+namespace zest {
+namespace {
+
+enum class Look { Kitchen = 1, RideToSecondMap, RideToFirstMap };
+
+constexpr std::array kKitchenTips{"Try complete tasks to get more XP and Coins!",
+                                  "Serve your customers according to their order to earn maximum Coins!"};
+constexpr Duration kRideTime = 3s;
+constexpr Duration kDissolveTime = 0.25s;
+
+}  // namespace
+
+LoadingScreen::LoadingScreen(RestaurantGame& lobby) : LobbyPart(lobby), _screen(lobby["mcLoading"]) {}
+
+void LoadingScreen::show() {
+    hide();
+    _screen.setVisible(true);
+    _screen.raise();
+}
+
+void LoadingScreen::showWithTip() {
+    show();
+    _screen["txtText"].setText(kKitchenTips.at(runtime().random().draw(1)));
+}
+
+void LoadingScreen::showProgress(double share) {
+    _screen["txtProcent"].setText(std::to_string(std::lround(share * 100)) + "%");
+}
+
+void LoadingScreen::showRideTo(int map) {
+    show();
+    _screen.showFrame(map == 1 ? Look::RideToFirstMap : Look::RideToSecondMap);
+    Clip& tips = _screen["mcText"];
+    tips.showFrame(runtime().random().draw(tips.frameCount() - 1) + 1);
+    after(kRideTime, [this] { hide(); });
+}
+
+void LoadingScreen::dissolve() {
+    hide();
+    Clip& veil = lobby().add("loadingVeil");
+    veil.tween(veil, {.alpha = 0}, kDissolveTime, {.onEnd = [&veil] { veil.remove(); }});
+}
+
+void LoadingScreen::hide() {
+    cancelAll();
+    _screen.setVisible(false);
+    _screen.showFrame(Look::Kitchen);
+    _screen["txtProcent"].setText("");
+    _screen["txtText"].setText("");
+}
+
+}  // namespace zest

@@ -6,9 +6,8 @@
 #include "game/rules/VideoPacks.h"
 #include "game/specialized/lobby/RestaurantGame.h"
 #include "monkey/Hand.h"
-#include "support/Cook.h"
-#include "support/GameTest.h"
 #include "support/Recipes.h"
+#include "support/StationTest.h"
 
 namespace zest {
 namespace {
@@ -16,17 +15,15 @@ namespace {
 constexpr std::array kRecipes{food::makeOrder, coffee::makeOrder, pizza::makeOrder};
 
 /// A player who starts with nothing and only ever uses the pointer. The save is read, but never written.
-class Career : public GameTest {
+class Career : public StationTest {
 protected:
-    void press(const std::string& path) { player.tap(player.until(path)); }
-
     void playTutorial() {
         SeededRandom random{1};
         Hand hand{player, random};
         const auto followToTheEnd = [&] {
             if (!hand.followArrow() && player.reachable("bt_exit")) player.tap("bt_exit");
             player.wait(700ms);
-            return !saved()._firstBol.get();
+            return !saved().inFirstRun();
         };
         player.waitFor(followToTheEnd, "the tutorial's end", 180s);
         rest();
@@ -92,7 +89,7 @@ protected:
         openShop(page);
         pick(entry);
         player.wait(700ms);
-        if (page.category == ShopCategory::Decorations && page != kFloorsPage) tapEmptySlot(page.kind());
+        if (page.sellsOrnaments()) tapEmptySlot(page.kind());
         press(player.shown("popVideo") ? "popVideo.btYes" : "but_v");
         closeShop();
     }
@@ -126,17 +123,20 @@ protected:
     /// Serves that many, or as many as wait. Each must be content.
     void serve(Station station, int customers) {
         saveUp();
-        const int& waiting = vars()._arrNrClientiStatie[indexOf(station)];
-        if (waiting == 0) callCustomers(station);
+        if (waitingAt(station) == 0) callCustomers(station);
         enter(station);
         for (;;) {
             const bool guided = saved().firstStatie.get(indexOf(station)) != SavedGame::kTutorialDone;
-            guided ? cook.followArrow() : kRecipes.at(indexOf(station))(cook);
+            if (guided) {
+                cook.followArrow();
+            } else {
+                kRecipes.at(indexOf(station))(cook);
+            }
             cook.serve();
             EXPECT_EQ(vars()._gresit, 0) << keyOf(station) << testing::PrintToString(cook.order());
             if (--customers == 0 || player.clip("popEndDay.bt_cont").alpha() < 1) break;
             press("popEndDay.bt_cont");
-            player.waitFor([this] { return static_cast<bool>(vars().bbLevel); }, "the next customer");
+            awaitLevel();
         }
         press("popEndDay.bt_exit");
         rest();
@@ -163,8 +163,6 @@ protected:
     }
 
     bool hasBuiltInTasks() const { return std::ranges::count(saved().tasks(), firstTasks().back()) > 0; }
-
-    Cook cook{player};
 };
 
 TEST_F(Career, FromAnEmptyFolderThroughEveryBuiltInTaskToAllTenStations) {

@@ -7,7 +7,7 @@
 namespace zest {
 namespace {
 
-const std::string kFile = "GuestTarn2.json";
+const std::string kFile = std::string(Guest::kName) + ".json";
 
 /// Values of the wrong type or out of range, for a whole key or for each cell of a list.
 const Json kNonsense = Json::parse(R"([
@@ -37,22 +37,22 @@ protected:
         monkey.play(0);  // through the tutorial, if the damage has brought it back
         browseShop();
         for (const char* button : {"btSpin", "btCrate", "btGames"}) {
-            player.tap(player.until(button));
-            player.tap(player.until("btX"));
+            press(button);
+            press("btX");
         }
         start();
         enter(Station::Food);
         if (player.shown("mcSageata")) Cook{player}.followArrow();
-        player.tap(player.until("popEndDay.bt_exit", 200s));
+        press("popEndDay.bt_exit", 200s);
         monkey.play(60);
     }
 
     void browseShop() {
-        player.tap(player.until("btShop"));
+        press("btShop");
         for (const char* step :
              {"cat_dec.bt_0", "bt_back", "cat_dec.bt_1", "bt_back", "cat_dec.bt_2", "bt_st",
               "cat_statii.bt_0", "bt_el", "cat_elem.bt_0", "bt_bank", "bt_close"}) {
-            player.tap(player.until(step));
+            press(step);
         }
     }
 };

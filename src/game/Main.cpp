@@ -5,6 +5,7 @@
 #include "engine/Runtime.h"
 #include "game/moregames/moregamesVornAs.h"
 #include "game/reusables/ui/PausableLevel.h"
+#include "game/reusables/ui/Texts.h"
 #include "game/specialized/title/StartRestaurantGame.h"
 
 namespace zest {
@@ -26,15 +27,13 @@ Main::Main(Runtime& runtime, Services services, Settings settings)
 
 void Main::loadTitle() {
     Clip& percent = add("launcherPercent");
-    loadModule(
-        "title",
-        [&percent](double share) {
-            percent["txtProcent"].setText(std::to_string(std::lround(share * 100)) + "%");
-        },
-        [this, &percent] {
-            percent.remove();
-            add<StartRestaurantGame>(vars);
-        });
+    const auto showProgress = [&percent](double share) {
+        percent["txtProcent"].setText(percentText(std::lround(share * 100)));
+    };
+    loadModule("title", showProgress, [this, &percent] {
+        percent.remove();
+        add<StartRestaurantGame>(vars);
+    });
 }
 
 void Main::loadMoreGames() {

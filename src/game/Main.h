@@ -21,8 +21,8 @@ public:
 private:
     void loadTitle();
     void loadMoreGames();
-    void handleKeys();
-    void closeFer();  // fereastra: the window, here the exit popup
+    void handleKeys();  // the back key
+    void closeFer();    // fereastra: the window, here the exit popup
     void setInFront(bool inFront);
 
     Buttons _exitButtons{this, kClick};

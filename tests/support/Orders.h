@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <set>
 
 #include "game/rules/Prices.h"
@@ -9,18 +10,26 @@ namespace zest {
 
 enum class Customer { Tutorial, NewPlayer, OwnsEverything };
 
+inline std::vector<bool> ownedBy(Customer customer, Station station) {
+    std::vector<bool> owned;
+    for (const PriceMarker price : firstItemPrices(station)) {
+        owned.push_back(price.owned() || customer == Customer::OwnsEverything);
+    }
+    owned.push_back(true);  // a free item may follow the priced ones
+    return owned;
+}
+
 /// Many orders of one station, to ask what they can hold.
 struct Orders {
-    Orders(Station station, void (*rule)(OrderDraw&), Customer customer) {
-        std::vector<bool> owned;
-        for (const PriceMarker price : firstItemPrices(station)) {
-            owned.push_back(price.owned() || customer == Customer::OwnsEverything);
-        }
-        owned.push_back(true);  // a free item may follow the priced ones
+    static constexpr int kCount = 4000;
 
+    Orders(Station station, OrderRule rule, Customer customer)
+        : Orders(ownedBy(customer, station), rule, customer == Customer::Tutorial) {}
+
+    Orders(const std::vector<bool>& owned, OrderRule rule, bool tutorial = false) {
         SeededRandom random(1);
-        for (int count = 0; count < 2000; ++count) {
-            OrderDraw draw(owned, customer == Customer::Tutorial, random);
+        for (int count = 0; count < kCount; ++count) {
+            OrderDraw draw(owned, tutorial, random);
             rule(draw);
             all.push_back(draw.order());
         }
@@ -31,6 +40,12 @@ struct Orders {
         std::set<ItemCode> seen;
         for (const ItemCodes& order : all) seen.insert(order.begin(), order.end());
         return seen;
+    }
+
+    /// The share of them that ask for anything of a group.
+    double shareWith(ItemGroup group) const {
+        const auto asks = [group](const ItemCodes& order) { return !group.within(order).empty(); };
+        return static_cast<double>(std::ranges::count_if(all, asks)) / kCount;
     }
 
     /// How many items of a group they ask for.

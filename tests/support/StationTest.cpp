@@ -15,7 +15,8 @@ void StationTest::startAt(Station station, const SaveEdit& edit) {
 }
 
 void StationTest::startTutorialAt(Station station) {
-    startAt(station, [=](SavedGame& save) { save.firstStatie.set(indexOf(station), 1); });
+    startAt(station,
+            [station](SavedGame& save) { save.firstStatie.set(indexOf(station), SavedGame::kTutorialDue); });
 }
 
 void StationTest::awaitLevel() {

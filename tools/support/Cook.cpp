@@ -15,6 +15,13 @@ void Cook::hold(const Clip& thing, std::string_view over) {
     player.glide((*this)[over].stageBounds().centre());
 }
 
+void Cook::pauseInMidCarry(const Clip& thing, std::string_view over) {
+    hold(thing, over);
+    player.back();
+    player.up();
+    answer("popMenuLobby", false);
+}
+
 void Cook::unlock(ItemCode code) {
     if (!item(code)["mcLacat"].visible()) return;
     player.tap(item(code));
@@ -34,8 +41,7 @@ void Cook::put(const ItemCodes& codes, std::string_view target) {
 }
 
 void Cook::cookTo(Doneness doneness) {
-    const Clip& pointer = (*this)["mcBara.mc"];
-    player.waitFor([&] { return donenessAt(pointer.x(), Doneness::Fresh) == doneness; }, "the doneness", 11s);
+    player.waitFor([&] { return donenessAt(barX(), Doneness::Fresh) == doneness; }, "the doneness", 11s);
 }
 
 void Cook::pourDrink(ItemCode drink) {
@@ -72,8 +78,9 @@ Point Cook::whereArrowPoints() const {
     const Clip& arrow = (*this)["mcSageata"];
     const Rect bounds = arrow.stageBounds();
     const Rect both = kStage.united(bounds);
-    if (both.width + both.height > kStage.width + kStage.height)
+    if (both.width + both.height > kStage.width + kStage.height) {
         throw std::runtime_error("the arrow leaves the stage");
+    }
     if (arrow.overlaps((*this)["mcOrder"])) throw std::runtime_error("the arrow covers the ticket");
     return arrow.stageTransform().apply(Point{0, 14});
 }

@@ -15,12 +15,18 @@ public:
     Clip& operator[](std::string_view path) const { return scene()[path]; }
     Clip& item(ItemCode code) const { return scene().child("mc_", code - 1); }
     const ItemCodes& order() const { return player.vars()._arrReteta; }
+    /// How far the pointer of the cooking bar has come.
+    double barX() const { return (*this)["mcBara.mc"].x(); }
+    /// How far the patience bar has drained.
+    double patienceY() const { return (*this)["mcOrder.mcTimp.mcMask"].y(); }
 
     void tap(std::string_view path) { player.tap((*this)[path]); }
     void drag(std::string_view from, std::string_view to) { player.drag((*this)[from], (*this)[to]); }
     /// Presses a clip and moves it over another without letting go.
     void hold(const Clip& thing, std::string_view over);
 
+    /// The same, and then opens the menu with the back key, lets go and carries on.
+    void pauseInMidCarry(const Clip& thing, std::string_view over);
     /// Buys the item if it is locked, for coins or for a video.
     void unlock(ItemCode code);
     /// Unlocks an item, drags it from the shelf onto `target`, and waits until any pour has ended.

@@ -4,31 +4,25 @@
 #include "platform/files/FileStores.h"
 
 namespace zest {
-namespace {
-
-constexpr const char* kGuest = "GuestTarn2";
-
-}  // namespace
 
 void Guest::writeSave(const SaveEdit& edit) {
     FileStores stores{folder.path()};
-    SavedGame save{stores.open(kGuest)};
+    SavedGame save{stores.open(kName)};
     save.writeDefaults(player.device.now);
     save.writePriceTables();
     save._firstBol.set(false);
     save.pasTutorial.set(4);
     save.ads.set(false);
     save.rateGame.set(false);
-    for (const Station station : kStations) save.firstStatie.set(indexOf(station), 2);
+    for (const Station station : kStations) save.firstStatie.set(indexOf(station), SavedGame::kTutorialDone);
     if (edit) edit(save);
     save.flush();
 }
 
 void Guest::start() {
     player.launch();
-    player.tap(player.until("bt_login"));
-    player.tap(player.until("bt_play"));
-    player.until("mcPunctaj");
+    press("bt_login");
+    pressPlay();
 }
 
 void Guest::startWith(const SaveEdit& edit) {
@@ -37,11 +31,18 @@ void Guest::startWith(const SaveEdit& edit) {
     start();
 }
 
+void Guest::pressPlay() {
+    press("bt_play");
+    player.until("mcPunctaj");
+}
+
+void Guest::changeMap() {
+    press("btMap");
+    player.untilGone("mcLoading");
+}
+
 void Guest::openStation(Station station) {
-    if (vars()._map != mapOf(station)) {
-        player.tap(player.until("btMap"));
-        player.untilGone("mcLoading");
-    }
+    if (vars()._map != mapOf(station)) changeMap();
     const Clip& spot = lobby().scene().station(station)["mcLoc"];
     bringIntoView(spot);
     player.tap(spot);
@@ -59,7 +60,7 @@ Clip& Guest::enter(Station station) {
 void Guest::leaveByMenu() {
     player.tap("btMenu");
     player.tap("popMenuLobby.btYes");
-    player.waitFor([this] { return vars()._modul == "main"; }, "the map");
+    player.waitFor([this] { return vars()._modul == VarClass::kInLobby; }, "the map");
 }
 
 void Guest::bringIntoView(const Clip& onMap) {
@@ -74,7 +75,7 @@ void Guest::bringIntoView(const Clip& onMap) {
 
 void Guest::onDisk(const std::function<void(const SavedGame&)>& read) const {
     FileStores stores{folder.path()};
-    read(SavedGame{stores.open(kGuest)});
+    read(SavedGame{stores.open(kName)});
 }
 
 RestaurantGame& Guest::lobby() const {

@@ -14,6 +14,9 @@ class Guest {
 public:
     using SaveEdit = std::function<void(SavedGame&)>;
 
+    /// The player key, which names the save.
+    static constexpr const char* kName = "GuestTarn2";
+
     explicit Guest(const std::string& packFolder)
         : player({.dataFolder = folder.path(), .packFolder = packFolder}) {}
 
@@ -25,7 +28,14 @@ public:
     /// Both of those.
     void startWith(const SaveEdit& edit = {});
 
-    /// Rides to the station's map if need be, drags it into view and taps it: its pop-up is then open.
+    /// Taps a control as soon as a finger can reach it.
+    void press(std::string_view path, Duration limit = 10s) { player.tap(player.until(path, limit)); }
+    /// Goes from the title into the lobby, once sign-in is settled.
+    void pressPlay();
+    /// Takes the ride to the other map.
+    void changeMap();
+
+    /// Rides to the station's map if need be, drags it into view and taps it: its popup is then open.
     void openStation(Station station);
     /// Goes on into the station, and gives the levels module's root once the level is on the stage.
     Clip& enter(Station station);
@@ -40,6 +50,7 @@ public:
     SavedGame& saved() const { return player.saved(); }
     VarClass& vars() const { return player.vars(); }
     RestaurantGame& lobby() const;
+    int& waitingAt(Station station) const { return vars()._arrNrClientiStatie[indexOf(station)]; }
 
     ScratchFolder folder;
     Driver player;

@@ -31,8 +31,9 @@ std::string ScratchFolder::read(const std::string& name) const {
 
 std::vector<std::string> ScratchFolder::list(const std::string& name) const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(*this / name))
+    for (const auto& entry : std::filesystem::directory_iterator(*this / name)) {
         names.push_back(entry.path().filename());
+    }
     std::ranges::sort(names);
     return names;
 }

@@ -17,6 +17,8 @@ public:
     int below(int count) { return static_cast<int>(unit() * count); }
     /// 0 to `most`, rounded to the nearest, so that the two ends are half as likely as the rest.
     int draw(int most) { return static_cast<int>(std::floor(unit() * most + 0.5)); }
+    /// The same from `least` up.
+    int between(int least, int most) { return least + draw(most - least); }
 };
 
 /// SplitMix64: a seed gives the same run on every machine.

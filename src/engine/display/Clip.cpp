@@ -42,6 +42,12 @@ Clip& Clip::child(std::string_view stem, int number) const {
     return (*this)[std::string(stem) + std::to_string(number)];
 }
 
+std::vector<Clip*> Clip::numbered(std::string_view stem) const {
+    std::vector<Clip*> found;
+    while (Clip* next = find(std::string(stem) + std::to_string(found.size()))) found.push_back(next);
+    return found;
+}
+
 Clip* Clip::find(std::string_view path) const {
     const std::size_t dot = path.find('.');
     Clip* first = findChild(path.substr(0, dot));

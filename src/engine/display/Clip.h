@@ -62,6 +62,8 @@ public:
     Clip& operator[](std::string_view path) const;
     /// The child named `stem` followed by `number`, such as "mc_3".
     Clip& child(std::string_view stem, int number) const;
+    /// All such children, from number 0 for as long as there are any.
+    std::vector<Clip*> numbered(std::string_view stem) const;
     Clip* find(std::string_view path) const;
 
     /// Puts a new library clip on top.

@@ -11,8 +11,11 @@ constexpr std::array kTiles = {"mc_0", "mc_1", "mc_2", "mc_3", "mc_4", "mcBanner
 }  // namespace
 
 moregamesVornAs::moregamesVornAs(VarClass& vars) : Component(vars, "moregamesVornAs") {
-    request({.url = vars.settings.makerServer + "/moreGamesAndroid/vorn/moreGames.xml", .timeLimit = 5s},
-            [this](const std::optional<std::string>& xml) { xml ? showRemoteFeed(*xml) : showPackagedFeed(); });
+    const std::string feed = vars.settings.makerServer + "/moreGamesAndroid/vorn/moreGames.xml";
+    request({.url = feed, .timeLimit = 5s}, [this](const std::optional<std::string>& xml) {
+        if (!xml) return showPackagedFeed();
+        showRemoteFeed(*xml);
+    });
     on((*this)["bt_close"], kPress, [this] { dispatch(kClose); });
 }
 
@@ -27,9 +30,10 @@ void moregamesVornAs::showRemoteFeed(const std::string& xml) {
 
 void moregamesVornAs::showPackagedFeed() {
     const Library& library = runtime().library();
-    fillTiles(library.file("moreGames/moreGames.xml")->bytes, [&library](Clip& holder, int number, const FeedEntry&) {
+    const auto addIcon = [&library](Clip& holder, int number, const FeedEntry&) {
         addPng(holder, library.file("moreGames/icon" + std::to_string(number) + ".png")->bytes);
-    });
+    };
+    fillTiles(library.file("moreGames/moreGames.xml")->bytes, addIcon);
 }
 
 void moregamesVornAs::fillTiles(std::string_view xml, const IconLoader& loadIcon) {

@@ -18,4 +18,9 @@ void showCoins(VarClass& vars) {
     (*vars._mcPunctaj)["txtPunctaj"].setText(vars.saved().punctaj.get());
 }
 
+void addCoins(VarClass& vars, int coins) {
+    vars.saved().punctaj.add(coins);
+    showCoins(vars);
+}
+
 }  // namespace zest

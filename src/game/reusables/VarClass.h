@@ -11,6 +11,8 @@
 #include "engine/platform/Settings.h"
 #include "game/reusables/saved/DeviceProfile.h"
 #include "game/reusables/saved/SavedGame.h"
+#include "game/rules/AdvertBreaks.h"
+#include "game/rules/Queues.h"
 #include "game/rules/Stations.h"
 
 namespace zest {
@@ -29,6 +31,9 @@ class videoReward;
 /// The record that all modules share: the services, the stores, who is playing, and the values that one
 /// component leaves for the next. It lives in memory only, and owns none of the objects that it refers to.
 struct VarClass {
+    static constexpr std::string_view kInLobby = "main";
+    static constexpr std::string_view kInLevel = "level";
+
     /// Throws until the title has opened one.
     SavedGame& saved() { return saveDataObject.value(); }
 
@@ -51,13 +56,13 @@ struct VarClass {
     std::string _appID;
     std::string _idLog;  // the player key, which names the saved game
     std::string _email;
-    bool _loginBol = false;     // signed in with Facebook
-    bool _saveDataBol = false;  // the server mirror has been loaded
-    int _vol = 0;               // music, 1 on or 0 off
-    int _volE = 0;              // effects, likewise
-    int _tipInter = 1;       // kind of the next advert break: 1 interstitial, 2 skippable, else a full video
-    int _tipInterLoad = 0;   // the kind that the settings file asks for; 0 draws one for each break
-    bool _videoBol = false;  // a rewarded video is loaded
+    bool _loginBol = false;              // signed in with Facebook
+    bool _saveDataBol = false;           // the server mirror has been loaded
+    int _vol = 0;                        // music, 1 on or 0 off
+    int _volE = 0;                       // effects, likewise
+    int _tipInter = kInterstitialBreak;  // kind of the next advert break
+    int _tipInterLoad = kDrawnBreak;     // the kind that the settings file asks for
+    bool _videoBol = false;              // a rewarded video is loaded
 
     // Module roots and shared clips.
     Ref<Clip> _moreGames;
@@ -70,18 +75,14 @@ struct VarClass {
     // What was just earned.
     int _valXP = 0;
     int _doubledXP = 0;  // the part of `_valXP` that a video has doubled already
-    int _nrCoins = 0;
-    int _baniG = 0;  // coins won in the open bonus game
+    int _nrCoins = 0;    // by the latest customer or prize
+    int _baniG = 0;      // coins won in the open bonus game
 
     // Stations and their customers.
     int _map = 1;
-    std::array<int, kStationCount> _arrNrClientiStatie{};                   // customers waiting
-    std::array<int, kStationCount> _arrTimpAparitie{};                      // seconds to the next arrival
-    std::array<std::array<int, 8>, kStationCount> _arrOrdineClienti = [] {  // queues of customer looks
-        std::array<std::array<int, 8>, kStationCount> queues;
-        queues.fill({2, 3, 4, 5, 6, 7, 8, 9});
-        return queues;
-    }();
+    std::array<int, kStationCount> _arrNrClientiStatie{};                // customers waiting
+    std::array<int, kStationCount> _arrTimpAparitie{};                   // seconds to the next arrival
+    std::array<Queue, kStationCount> _arrOrdineClienti = firstQueues();  // who comes in which order
     int _nrCliente = 0;  // visits: returns from a level in this run
     int _statie = 0;     // station: its position on the map in the lobby, its index once it is entered
     int _client = 0;     // the look of the customer being served
@@ -109,10 +110,10 @@ struct VarClass {
     int _frameAnt = 0;      // the frame before a preview
 
     // Modes.
-    bool _statieTaskBol = false;  // a customer was served, so the task is checked again
-    bool _bolExit = false;        // the back key opens the exit popup rather than the level's menu
-    bool _finLevel = false;       // a level has just ended through its own exits
-    std::string _modul = "main";  // or "level"
+    bool _statieTaskBol = false;   // a customer was served, so the task is checked again
+    bool _bolExit = false;         // the back key opens the exit popup rather than the level's menu
+    bool _finLevel = false;        // a level has just ended through its own exits
+    std::string _modul{kInLobby};  // where the player is
 };
 
 /// Sends the saved game to the server, if this player has a mirror there.
@@ -121,5 +122,7 @@ void saveToMirror(VarClass& vars);
 void saveGame(VarClass& vars);
 /// Shows the saved balance on the coin counter.
 void showCoins(VarClass& vars);
+/// Changes the balance, downwards for a price, and shows it.
+void addCoins(VarClass& vars, int coins);
 
 }  // namespace zest

@@ -1,5 +1,8 @@
 #include "game/reusables/animXPClass.h"
 
+#include "game/reusables/ui/Outpost.h"
+#include "game/reusables/ui/Sounds.h"
+#include "game/rules/Lists.h"
 #include "game/rules/TaskRules.h"
 
 namespace zest {
@@ -9,6 +12,11 @@ constexpr Point kGainPlace{228, 153};
 constexpr Point kBannerPlace{400, 225};
 constexpr int kFullestFrame = 99;
 
+// The cues of the level-up banner.
+constexpr std::string_view kShowOldLevel = "level1";
+constexpr std::string_view kShowNewLevel = "level2";
+constexpr std::string_view kBannerOver = "finalAnim";
+
 void showPoints(Clip& bar, int points) {
     bar["txtProcent"].setText(std::to_string(points) + " / " + std::to_string(animXPClass::kPointsPerLevel));
 }
@@ -16,16 +24,13 @@ void showPoints(Clip& bar, int points) {
 }  // namespace
 
 void animXPClass::play(Owner& caller, VarClass& vars, Action then) {
-    animXPClass& animation = vars._mcRoot->add<animXPClass>(vars);
+    Clip& animation = outpostOf(caller, vars._mcRoot->add<animXPClass>(vars));
     for (const std::string_view end : {kFinalAnimPunctaj, kFinalAnimLevelUp}) {
         caller.on(animation, end, [&animation, then] {
             animation.remove();
             if (then) then();
         });
     }
-    animation.everyStep([&animation, caller = Ref{caller}] {
-        if (!caller) animation.remove();
-    });
 }
 
 void animXPClass::showBar(VarClass& vars) {
@@ -38,13 +43,11 @@ void animXPClass::showBar(VarClass& vars) {
 
 animXPClass::animXPClass(VarClass& vars)
     : Component(vars), _root(*vars._mcRoot), _gain(std::exchange(vars._valXP, 0)) {
-    if (isNext()) {
-        animXPPuncte();
-        return;
-    }
-    _waiting = everyStep([this] {
+    const auto startInTurn = [this] {
         if (isNext()) animXPPuncte();
-    });
+    };
+    _waiting = everyStep(startInTurn);
+    startInTurn();
 }
 
 bool animXPClass::isNext() const {
@@ -58,7 +61,7 @@ void animXPClass::animXPPuncte() {
     _waiting.cancel();
     Clip& star = add("animXP");
     star.setPosition(kGainPlace);
-    playEffect(*this, "primesti_xp");
+    playEffect(*this, sound::kExperience);
     on(star, kFinalAnimPunctaj, [this, &star](Event& event) {
         event.bubbles = false;  // the same name, coming from this object, means that all is over
         star.remove();
@@ -88,17 +91,17 @@ void animXPClass::startLevelUp() {
     Clip& banner = add("animLevelUp");
     banner.setPosition(kBannerPlace);
     banner.play();
-    playEffect(*this, "level_up");
+    playEffect(*this, sound::kLevelUp);
 
     Clip& number = banner["txtLevel"];
     number.setText(saved().level.get());
     number.setVisible(false);
-    on(banner, "level1", [&number] { number.setVisible(true); });
-    on(banner, "level2", [this, &number] {
+    on(banner, kShowOldLevel, [&number] { number.setVisible(true); });
+    on(banner, kShowNewLevel, [this, &number] {
         raiseLevel();
         number.setText(saved().level.get());
     });
-    on(banner, "finalAnim", [this] { finishLevelUp(); });
+    on(banner, kBannerOver, [this] { finishLevelUp(); });
 }
 
 // All in one step, so that however the banner is cut short, no level is lost or granted twice.
@@ -107,9 +110,7 @@ void animXPClass::raiseLevel() {
     saved().level.add(points / kPointsPerLevel);
     saved().xp.set(points % kPointsPerLevel);
 
-    std::vector<Task> tasks = saved().tasks();
-    std::ranges::move(tasksForLevelUp(saved().level.get(), random()), std::back_inserter(tasks));
-    saved().setTasks(tasks);
+    saved().setTasks(saved().tasks() + tasksForLevelUp(saved().level.get(), random()));
     saveGame(vars());
 }
 

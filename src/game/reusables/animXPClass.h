@@ -22,7 +22,7 @@ public:
 
 private:
     bool isNext() const;
-    void animXPPuncte();
+    void animXPPuncte();  // the points fly to the bar
     void finishGain();
     void fillBar();
     void startLevelUp();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/reusables/ui/Animations.h"
 #include "game/reusables/ui/Buttons.h"
 #include "game/reusables/ui/Component.h"
 #include "game/reusables/ui/Outcomes.h"
@@ -7,7 +8,7 @@
 namespace zest {
 
 /// Tells a player who is short of coins about the bank. Reports `kBuyCoins` or `kClosePop`.
-class buyCoinsClass : public Component {
+class buyCoinsClass final : public Component {
 public:
     explicit buyCoinsClass(VarClass& vars) : Component(vars) {
         Clip& popup = fadeIn(add("popUpCoins"));

@@ -1,5 +1,7 @@
 #include "game/reusables/buyItemsClass.h"
 
+#include "game/reusables/ui/Outcomes.h"
+
 namespace zest {
 
 buyItemsClass::buyItemsClass(VarClass& vars, Station station, ItemCode item)
@@ -12,7 +14,7 @@ buyItemsClass::buyItemsClass(VarClass& vars, Station station, ItemCode item)
 
 void buyItemsClass::buy() {
     if (saved().punctaj.get() < _pret) return decline(kPopCoins);
-    saved().punctaj.add(-_pret);
+    addCoins(vars(), -_pret);
     unlock();
 }
 

@@ -6,7 +6,7 @@ namespace zest {
 
 /// Sells a locked item for coins, also a video item while there is no video to watch. Reports `kBuyItems`,
 /// `kPopCoins` or `kClosePop`.
-class buyItemsClass : public UnlockOffer {
+class buyItemsClass final : public UnlockOffer {
 public:
     buyItemsClass(VarClass& vars, Station station, ItemCode item);
 

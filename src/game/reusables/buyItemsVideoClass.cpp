@@ -1,5 +1,6 @@
 #include "game/reusables/buyItemsVideoClass.h"
 
+#include "game/reusables/ui/Outcomes.h"
 #include "game/reusables/videoReward.h"
 
 namespace zest {
@@ -15,8 +16,8 @@ void buyItemsVideoClass::armButtons() {
 }
 
 void buyItemsVideoClass::watch() {
-    vars().videoEv->showVideo(
-        *this, [this] { unlock(); }, [this] { armButtons(); });
+    const Action onWatched = [this] { unlock(); };
+    vars().videoEv->showVideo(*this, onWatched, [this] { armButtons(); });
     saveToMirror(vars());
 }
 

@@ -5,7 +5,7 @@
 namespace zest {
 
 /// Unlocks an item for one video, and stays open if that fails. Reports `kBuyItems` or `kClosePop`.
-class buyItemsVideoClass : public UnlockOffer {
+class buyItemsVideoClass final : public UnlockOffer {
 public:
     buyItemsVideoClass(VarClass& vars, Station station, ItemCode item);
 

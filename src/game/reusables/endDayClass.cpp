@@ -4,6 +4,9 @@
 #include "game/reusables/shop/ItemPictures.h"
 #include "game/reusables/shop/PackProgress.h"
 #include "game/reusables/ui/Animations.h"
+#include "game/reusables/ui/Outcomes.h"
+#include "game/reusables/ui/Sounds.h"
+#include "game/reusables/ui/Texts.h"
 #include "game/reusables/videoReward.h"
 #include "game/rules/Verdict.h"
 
@@ -14,15 +17,10 @@ enum class Look { Paid = 1, Unpaid };
 
 constexpr Colour kGood = Colour::hex(0x7ed957);
 constexpr Colour kBad = Colour::hex(0xff6157);
-constexpr std::string_view kCoinSound = "iei_ban";
 
 void showPercent(Clip& field, int percent, bool good) {
-    field.setText(std::to_string(percent) + "%");
+    field.setText(percentText(percent));
     field.setTextColour(good ? kGood : kBad);
-}
-
-std::string xpText(int xp) {
-    return std::to_string(xp) + " XP";
 }
 
 }  // namespace
@@ -38,7 +36,7 @@ endDayClass::endDayClass(VarClass& vars, Station station, int customer, Duration
     _popup.showFrame(look);
     _popup["mcTitlu"].showFrame(look);
     _popup["mcClient"].showFrame(customer);
-    showPlaying(_popup["mcSageata"], saved()._firstBol.get() && station == Station::Food);
+    showPlaying(_popup["mcSageata"], saved().inFirstRun() && station == Station::Food);
     _popup["txtTime"].setText(formatWait(waited));
     showItems(_popup, "mcP_", station, vars._arrElemPuse);
     showReward();
@@ -118,16 +116,15 @@ void endDayClass::countVideoForPack(int offer) {
     if (countPackVideo(vars(), pack)) {
         _settled = true;
         vars()._nrCoins = pack.coins;
-        playEffect(*this, kCoinSound);
+        playEffect(*this, sound::kCoins);
     }
     showPacks();
 }
 
 void endDayClass::credit() {
     if (_paid && !std::exchange(_settled, true)) {
-        saved().punctaj.add(vars()._nrCoins);
-        showCoins(vars());
-        playEffect(*this, kCoinSound);
+        addCoins(vars(), vars()._nrCoins);
+        playEffect(*this, sound::kCoins);
     }
     saved().flush();
 }

@@ -2,13 +2,12 @@
 
 #include "game/reusables/ui/Buttons.h"
 #include "game/reusables/ui/Component.h"
-#include "game/reusables/ui/Outcomes.h"
 
 namespace zest {
 
 /// The result of one customer. It credits `_nrCoins` exactly once, however it ends, and offers videos: to
 /// double the reward or, if there is none, towards a pack. Reports `kNextClient` or `kClosePop`.
-class endDayClass : public Component {
+class endDayClass final : public Component {
 public:
     endDayClass(VarClass& vars, Station station, int customer, Duration waited, bool timedOut = false);
 

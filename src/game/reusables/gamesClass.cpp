@@ -8,6 +8,8 @@
 #include "game/reusables/minigames/pawnGameAs.h"
 #include "game/reusables/minigames/scratchGameClass.h"
 #include "game/reusables/minigames/spinGameClass.h"
+#include "game/reusables/ui/Animations.h"
+#include "game/reusables/ui/Outcomes.h"
 
 namespace zest {
 namespace {

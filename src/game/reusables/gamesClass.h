@@ -5,11 +5,11 @@
 
 namespace zest {
 
-/// The games menu, which offers the two ticket games and the four levelled ones.
+/// The games menu, which offers the two ticket games and the four levelled ones. Reports `kSelectGames` or
+/// `kClosePop`.
 class gamesClass final : public Component {
 public:
     static constexpr std::string_view kSelectGames = "selectGames";
-    static constexpr std::string_view kClosePop = "closePop";
 
     explicit gamesClass(VarClass& vars);
 

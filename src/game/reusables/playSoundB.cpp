@@ -16,7 +16,8 @@ playSoundB::playSoundB(Owner* parent, VarClass& vars, std::string_view music, Cl
 }
 
 void playSoundB::toggle() {
-    _vars._vol = _vars._volE = _vars._vol == 1 ? 0 : 1;
+    _vars._vol = 1 - _vars._vol;
+    _vars._volE = _vars._vol;
     _vars._gamePlay._vol.set(_vars._vol);
     _vars._gamePlay._volE.set(_vars._volE);
     obeySwitches();

@@ -6,7 +6,7 @@
 namespace zest {
 
 /// The looping music, and the one toggle that switches it and the effects together.
-class playSoundB : public Owner {
+class playSoundB final : public Owner {
 public:
     playSoundB(Owner* parent, VarClass& vars, std::string_view music, Clip& toggle);
 

@@ -5,6 +5,8 @@
 #include "game/reusables/connect/Probe.h"
 #include "game/reusables/social/DishRedraw.h"
 #include "game/reusables/social/socialClass.h"
+#include "game/reusables/ui/Animations.h"
+#include "game/reusables/ui/Sounds.h"
 
 namespace zest {
 namespace {
@@ -51,7 +53,8 @@ void shareClass::armButtons() {
 void shareClass::share() {
     checkURL(*this, vars().settings, [this](bool online) {
         if (!online) return showOffline();
-        _uploadedTo ? openDialog(*_uploadedTo) : upload();
+        if (!_uploadedTo) return upload();
+        openDialog(*_uploadedTo);
     });
 }
 
@@ -92,9 +95,8 @@ void shareClass::openDialog(const std::string& pictureAddress) {
 
 void shareClass::reward() {
     _shared = true;
-    saved().punctaj.add(kRewardCoins);
-    showCoins(vars());
-    playEffect(*this, "iei_ban");
+    addCoins(vars(), kRewardCoins);
+    playEffect(*this, sound::kCoins);
     saveGame(vars());
     vars().analyticsEv->trackScreenView(kScreenViews.at(indexOf(_station)));
     _popup["mcText"].showFrame(Message::Thanks);

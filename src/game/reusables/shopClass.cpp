@@ -2,6 +2,8 @@
 
 #include "game/reusables/shop/PackProgress.h"
 #include "game/reusables/shop/ShopList.h"
+#include "game/reusables/ui/Animations.h"
+#include "game/reusables/ui/Outcomes.h"
 #include "game/reusables/verifyElemShopClass.h"
 #include "game/reusables/videoReward.h"
 
@@ -10,7 +12,7 @@ namespace {
 
 constexpr Duration kLongestTap = 150ms;  // a longer press is a scroll
 constexpr double kLockedTabAlpha = 0.7;
-constexpr double kLockedCloseAlpha = 0.5;
+
 constexpr int kLastCoffeeShoppingStep = 1;
 
 constexpr std::string_view kByCoins = "bani";
@@ -34,7 +36,8 @@ void shopClass::openOn(const ShopPage& wanted) {
 
 ShopPage shopClass::openingPage(const ShopPage& wanted) const {
     if (overLevel()) return kBankPage;
-    if (!inTutorial()) return vars()._statieBol || vars()._shopTaskBol ? wanted : ShopPage{wanted.category};
+    const bool sentForGoods = vars()._statieBol || vars()._shopTaskBol;
+    if (!inTutorial()) return sentForGoods ? wanted : ShopPage{wanted.category};
     return saved().pasTutorial.get() <= kLastCoffeeShoppingStep ? ShopPage::levels(Station::Coffee)
                                                                 : ShopPage::designs(DecorationKind::Flowers);
 }
@@ -48,7 +51,7 @@ void shopClass::enableShop() {
     }
     if (mayBrowse) on(panel["bt_back"], kClick, [this] { show({_page.category}); });
 
-    panel["bt_close"].setAlpha(inTutorial() ? kLockedCloseAlpha : 1);
+    setDimmed(panel["bt_close"], inTutorial());
     if (!inTutorial()) on(panel["bt_close"], kClick, [this] { dispatch(kCloseShop); });
     on(panel, kPress, [this](Event& press) { _timpD = press.time; });
 }

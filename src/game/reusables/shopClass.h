@@ -2,14 +2,13 @@
 
 #include "game/ShopMc.h"
 #include "game/reusables/ui/Component.h"
-#include "game/reusables/ui/Outcomes.h"
 
 namespace zest {
 
 /// One visit to the shop. It fills the panel and answers presses on it, but takes no coins: a priced choice
 /// is left in `VarClass` and handed over with `kCloseShop`, and the owner, who also moves the panel, calls
 /// `puneValoriShop` if the player confirms it. Only video packs and floors already owned act at once.
-class shopClass : public Component {
+class shopClass final : public Component {
 public:
     shopClass(VarClass& vars, const Clip& lobbyRoot, const ShopPage& page = {});
 
@@ -22,12 +21,12 @@ public:
     const ShopPage& page() const { return _page; }
     /// Whether the choice handed over is to be had for a video.
     bool choiceIsByVideo() const;
-    /// Records the choice handed over as bought.
+    /// "Put the values": records the choice handed over as bought.
     void puneValoriShop();
 
 private:
-    bool inTutorial() const { return saved()._firstBol.get(); }
-    bool overLevel() const { return vars()._modul != "main"; }
+    bool inTutorial() const { return saved().inFirstRun(); }
+    bool overLevel() const { return vars()._modul != VarClass::kInLobby; }
     ShopPage openingPage(const ShopPage& wanted) const;
 
     void show(const ShopPage& page);

@@ -1,5 +1,6 @@
 #include "game/reusables/taskBarClass.h"
 
+#include "game/reusables/ui/Animations.h"
 #include "game/rules/TaskRules.h"
 
 namespace zest {

@@ -1,6 +1,9 @@
 #include "game/reusables/verifyClass.h"
 
 #include "game/reusables/shop/ItemPictures.h"
+#include "game/reusables/ui/Animations.h"
+#include "game/reusables/ui/Outcomes.h"
+#include "game/reusables/ui/Sounds.h"
 
 namespace zest {
 namespace {
@@ -8,6 +11,8 @@ namespace {
 constexpr std::string_view kOrderSlot = "mcR_";
 constexpr std::string_view kDishSlot = "mcP_";
 constexpr Duration kTimeToRead = 1500ms;
+constexpr Duration kStampTime = 250ms;
+constexpr double kRaisedStampScale = 1.9;
 
 enum class Backing { Tray = 1, PizzaBox };
 enum class Mark { Tick = 1, Cross };
@@ -16,8 +21,8 @@ void stamp(Clip& slot, Mark mark) {
     Clip& sign = slot["mcSemn"];
     sign.showFrame(mark);
     sign.setAlpha(1);
-    sign.setScale(1.9);
-    sign.tween(sign, {.scaleX = 1, .scaleY = 1}, 0.25s, {.ease = Ease::Back});
+    sign.setScale(kRaisedStampScale);
+    sign.tween(sign, {.scaleX = 1, .scaleY = 1}, kStampTime, {.ease = Ease::Back});
 }
 
 }  // namespace
@@ -41,7 +46,7 @@ void verifyClass::markOrdered(int index) {
     stamp(_popup.child(kOrderSlot, index), place ? Mark::Tick : Mark::Cross);
     if (!place) ++vars()._gresit;
     if (place && *place < kShownDishItems) stamp(_popup.child(kDishSlot, *place), Mark::Tick);
-    playSound(place ? "corectBeep" : "gresitBeep", [this, index] { markOrdered(index + 1); });
+    playSound(place ? sound::kRight : sound::kWrong, [this, index] { markOrdered(index + 1); });
 }
 
 void verifyClass::markUnwanted() {

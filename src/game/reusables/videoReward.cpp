@@ -5,6 +5,7 @@
 namespace zest {
 namespace {
 
+// What it tells its caller, a step after the advert network has reported.
 constexpr std::string_view kFinalVideo = "finalVideo";
 constexpr std::string_view kFailVideo = "failVideo";
 

@@ -6,7 +6,7 @@
 namespace zest {
 
 /// The one way to offer something for a video. `VarClass::_videoBol` says whether one is loaded.
-class videoReward : public Emitter {
+class videoReward final : public Emitter {
 public:
     videoReward(Owner* parent, VarClass& vars) : Emitter(parent), _vars(vars) {}
 

@@ -22,6 +22,7 @@ struct Copies {
 
 enum class Copy { Device, Server };
 
+/// What becomes of them.
 struct Settlement {
     Copy winner = Copy::Device;
     bool backUpLoser = false;

@@ -7,9 +7,10 @@ enum class Doneness { Fresh, Crud, Gatit, Ars };
 
 /// The doneness once the cooking bar's pointer has come to `x`. On the edge of a band it stays as it was.
 constexpr Doneness donenessAt(double x, Doneness before) {
-    if (x > -30 && x < 0) return Doneness::Crud;
-    if (x > 0 && x < 45) return Doneness::Gatit;
-    if (x > 45) return Doneness::Ars;
+    constexpr double kRawFrom = -30, kCookedFrom = 0, kBurntFrom = 45;
+    if (x > kRawFrom && x < kCookedFrom) return Doneness::Crud;
+    if (x > kCookedFrom && x < kBurntFrom) return Doneness::Gatit;
+    if (x > kBurntFrom) return Doneness::Ars;
     return before;
 }
 

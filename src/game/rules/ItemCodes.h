@@ -2,17 +2,13 @@
 
 #include <vector>
 
+#include "game/rules/Lists.h"
 #include "game/rules/Stations.h"
 
 namespace zest {
 
 /// An order, a served dish, or a pool to draw an order from.
 using ItemCodes = std::vector<ItemCode>;
-
-inline ItemCodes operator+(ItemCodes codes, const ItemCodes& more) {
-    codes.insert(codes.end(), more.begin(), more.end());
-    return codes;
-}
 
 /// A station's items of one kind, such as its sauces, whose codes follow one another.
 struct ItemGroup {
@@ -24,6 +20,8 @@ struct ItemGroup {
     /// An item's number within the group, from 1, and back.
     constexpr int numberOf(ItemCode code) const { return code - first + 1; }
     constexpr ItemCode codeOf(int number) const { return first + number - 1; }
+    /// Its place within the group, from 0.
+    constexpr int indexOf(ItemCode code) const { return code - first; }
 
     ItemCodes codes() const {
         ItemCodes all;

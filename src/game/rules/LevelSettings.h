@@ -8,6 +8,7 @@
 
 namespace zest {
 
+/// Whether the doneness of a dish counts.
 enum class PayFamily { Cooked, Plain };
 
 /// What sets one station's level apart from the others', besides its items and machines.
@@ -17,13 +18,14 @@ struct LevelSettings {
     /// Short orders: the customers wait less and pay less, and a fixed sum during the first guided run.
     bool quickService;
     std::string_view taskName;  // in the kind of the task that counts its customers, if there is one
-    double usedAlpha = 0.6;  // of a shelf item that is on the dish already
+    double usedAlpha = 0.6;     // of a shelf item that is on the dish already
 };
 
 const LevelSettings& levelSettings(Station station);
 
 Duration patienceAt(Station station, int stationLevel);
 
+/// What a customer's pay depends on.
 struct Serving {
     Station station;
     int stationLevel;

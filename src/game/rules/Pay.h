@@ -2,6 +2,7 @@
 
 namespace zest {
 
+/// What one customer leaves.
 struct Pay {
     int coins = 0;
     int xp = 0;

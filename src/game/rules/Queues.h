@@ -6,6 +6,16 @@
 
 namespace zest {
 
+/// The looks of a station's customers, as frames of the customer clips, from the first in line on.
+using Queue = std::array<int, 8>;
+
+/// Every station's queue before it is shuffled.
+constexpr std::array<Queue, kStationCount> firstQueues() {
+    std::array<Queue, kStationCount> queues{};
+    queues.fill({2, 3, 4, 5, 6, 7, 8, 9});
+    return queues;
+}
+
 /// How many customers may wait at a station of this level; none at a locked one.
 constexpr int mostWaiting(int stationLevel) {
     constexpr std::array<int, kTopStationLevel + 1> kMost{0, 4, 5, 6, 7, 8};

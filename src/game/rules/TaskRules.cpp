@@ -4,7 +4,6 @@
 #include <array>
 
 #include "game/reusables/suffleArrayClass.h"
-#include "game/rules/Prices.h"
 
 namespace zest {
 namespace {

@@ -1,6 +1,7 @@
 #include "game/reusables/buyItemsClass.h"
 #include "game/reusables/buyItemsVideoClass.h"
 #include "game/reusables/endDayClass.h"
+#include "game/reusables/ui/Outcomes.h"
 #include "game/reusables/verifyClass.h"
 #include "support/GameTest.h"
 

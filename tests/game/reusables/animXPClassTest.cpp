@@ -52,7 +52,7 @@ TEST_F(Experience, OverlappingGainsGrantALevelOnce) {
     player.wait(8s);
     EXPECT_EQ(saved().level.get(), 2);
     EXPECT_EQ(saved().xp.get(), 26);
-    EXPECT_EQ(std::ranges::count(player.journal.sounds, "level_up"), 1);
+    EXPECT_EQ(timesHeard("level_up"), 1);
 }
 
 TEST_F(Experience, ClosingTheGameUnderTheBannerNeitherLosesNorRepeatsTheLevel) {

@@ -32,7 +32,7 @@ protected:
 
     /// Gives the address of the picture that the dialog has fetched.
     std::string answerDialog(const std::string& answer) {
-        player.tap(player.until("localShareDialog." + answer, 21s));
+        press("localShareDialog." + answer, 21s);
         player.wait(100ms);
         return player.journal.requests.back().substr(std::string_view{"GET "}.size());
     }
@@ -109,7 +109,7 @@ TEST_F(Sharing, WithoutAConnectionItShowsANoticeAndUploadsNothing) {
 
 TEST_F(Sharing, ACustomerWhoLeftHasNoDishToShare) {
     startAt(Station::Food);
-    player.tap(player.until("popEndDay.bt_share", 151s));
+    press("popEndDay.bt_share", 151s);
     EXPECT_EQ(player.clip("popUpShare").frame(), 11);
     EXPECT_FALSE(player.shown("popUpShare.bt_share"));
     player.tap("popUpShare.bt_exit");

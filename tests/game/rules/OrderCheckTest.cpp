@@ -1,3 +1,4 @@
+#include "game/rules/ItemCodes.h"
 #include "game/rules/OrderCheck.h"
 
 #include <gtest/gtest.h>
@@ -5,18 +6,16 @@
 namespace zest {
 namespace {
 
-using Items = std::vector<ItemCode>;
-
-Items sixteenOnesThen(ItemCode last) {
-    Items dish(kShownDishItems, 1);
+ItemCodes sixteenOnesThen(ItemCode last) {
+    ItemCodes dish(kShownDishItems, 1);
     dish.push_back(last);
     return dish;
 }
 
 TEST(OrderCheck, CountsMissingAndUnwantedItems) {
     const struct {
-        Items order;
-        Items dish;
+        ItemCodes order;
+        ItemCodes dish;
         int mistakes;
     } cases[] = {
         {{3, 8, 1}, {1, 3, 8}, 0},

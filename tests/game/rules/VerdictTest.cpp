@@ -1,15 +1,10 @@
+#include "drive/Headless.h"
 #include "game/rules/Verdict.h"
 
 #include <gtest/gtest.h>
 
 namespace zest {
 namespace {
-
-struct Always final : Random {
-    explicit Always(double drawn) : value(drawn) {}
-    double unit() override { return value; }
-    double value;
-};
 
 TEST(Verdict, FollowsTheMistakesAndStaysAPercentage) {
     const struct {
@@ -26,8 +21,9 @@ TEST(Verdict, FollowsTheMistakesAndStaysAPercentage) {
         {{.timedOut = true, .orderedItems = 4}, 0.99, {45, 9, 25}},
     };
     for (const auto& [service, luck, expected] : cases) {
-        Always random{luck};
-        const Verdict verdict = judge(service, random);
+        LoadedDice dice{1};
+        dice.next = {luck, luck, luck};
+        const Verdict verdict = judge(service, dice);
         EXPECT_EQ(std::tuple(verdict.happiness, verdict.remark, verdict.accuracy), expected);
     }
 }

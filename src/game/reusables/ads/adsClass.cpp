@@ -1,17 +1,20 @@
 #include "game/reusables/ads/adsClass.h"
 
+#include "game/rules/AdvertBreaks.h"
+
 namespace zest {
 
 adsClass::adsClass(Owner* parent, VarClass& vars) : Emitter(parent), _vars(vars) {
     vars.services.adverts.initialise(vars.settings.advertKey, [this](AdvertKind kind, AdvertReport report) {
-        kind == AdvertKind::RewardedVideo ? onVideoReport(report) : onBreakReport(kind, report);
+        if (kind == AdvertKind::RewardedVideo) return onVideoReport(report);
+        onBreakReport(kind, report);
     });
 }
 
 void adsClass::showAdsInterstitial() {
     switch (_vars._tipInter) {
-        case 1: return showOr(AdvertKind::Interstitial, kCloseAds);
-        case 2: return showOr(AdvertKind::SkippableVideo, kCloseAds);
+        case kInterstitialBreak: return showOr(AdvertKind::Interstitial, kCloseAds);
+        case kSkippableBreak: return showOr(AdvertKind::SkippableVideo, kCloseAds);
         default: return showOr(AdvertKind::NonSkippableVideo, kCloseAds);
     }
 }
@@ -23,7 +26,8 @@ void adsClass::showAdsRewardedVideo() {
 
 void adsClass::showOr(AdvertKind kind, std::string_view event) {
     AdvertService& adverts = _vars.services.adverts;
-    adverts.isLoaded(kind) ? adverts.show(kind) : dispatch(event);
+    if (!adverts.isLoaded(kind)) return dispatch(event);
+    adverts.show(kind);
 }
 
 void adsClass::onBreakReport(AdvertKind kind, AdvertReport report) {

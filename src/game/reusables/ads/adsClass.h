@@ -6,7 +6,7 @@
 namespace zest {
 
 /// Turns the advert network's reports into the game's events, and keeps `VarClass::_videoBol`.
-class adsClass : public Emitter {
+class adsClass final : public Emitter {
 public:
     static constexpr std::string_view kLoadInterstitial = "loadInterstitial";  // one was loaded or shown
     static constexpr std::string_view kCloseAds = "closeAds";  // the break is over, or cannot happen
@@ -24,6 +24,7 @@ public:
 private:
     void onBreakReport(AdvertKind kind, AdvertReport report);
     void onVideoReport(AdvertReport report);
+    /// Shows an advert, or dispatches `event` if none of its kind is loaded.
     void showOr(AdvertKind kind, std::string_view event);
 
     VarClass& _vars;

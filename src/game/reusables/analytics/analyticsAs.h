@@ -6,7 +6,7 @@
 namespace zest {
 
 /// Records which screens the player sees.
-class analyticsAs : public Owner {
+class analyticsAs final : public Owner {
 public:
     analyticsAs(Owner* parent, VarClass& vars) : Owner(parent), _service(vars.services.analytics) {
         _service.initialise(vars.settings.trackingId);

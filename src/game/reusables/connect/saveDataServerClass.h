@@ -8,7 +8,7 @@ namespace zest {
 
 /// Sends the saved game to the server. One is made only once a Facebook player's mirror has loaded, so
 /// nothing is ever sent over a record that has not been seen.
-class saveDataServerClass : public Owner {
+class saveDataServerClass final : public Owner {
 public:
     saveDataServerClass(Owner* parent, VarClass& vars) : Owner(parent), _vars(vars) {}
 

@@ -1,6 +1,8 @@
 #include "game/reusables/minigames/catchGameClass.h"
 
 #include "game/reusables/suffleArrayClass.h"
+#include "game/reusables/ui/Animations.h"
+#include "game/reusables/ui/Sounds.h"
 
 namespace zest {
 namespace {
@@ -10,10 +12,6 @@ constexpr double kMissedAlpha = 0.9;
 constexpr double kWheelDegreesPerPixel = 1.8;
 
 enum class Hint { Tilt = 1, Keys };
-
-void showAnyFrame(Clip& clip, Random& random) {
-    clip.showFrame(random.draw(clip.frameCount() - 1) + 1);
-}
 
 }  // namespace
 
@@ -50,8 +48,9 @@ void catchGameClass::startLevel() {
 void catchGameClass::steer() {
     Clip& cart = screen()["mcCar"];
     cart.setX(steerCart(cart.x(), runtime().tilt()));
-    for (const int wheel : {0, 1})
+    for (const int wheel : {0, 1}) {
         cart.child("mcWheel_", wheel).setRotation(cart.x() * kWheelDegreesPerPixel);
+    }
 }
 
 void catchGameClass::drop() {
@@ -77,15 +76,15 @@ void catchGameClass::checkLanding(Item& item) {
     const Clip& hitBox = (*item.clip)["mcHit"];
     if (hitBox.overlaps(screen()["mcCar.mcHit"])) {
         putAway(item);
-        screen()["mcCar.mcBounce"].playFrom(2);
-        playEffect(*this, "catchPrindeOb");
+        trigger(screen()["mcCar.mcBounce"]);
+        playEffect(*this, sound::kCatch);
     } else if (hitBox.overlaps(screen()["mcHit2"])) {
         item.catchable = false;
         item.clip->setAlpha(kMissedAlpha);
         Clip& dust = screen()["mcDust"];
         dust.setX(item.home.x);
-        dust.playFrom(2);
-        loseLife("catchPierdeOb");
+        trigger(dust);
+        loseLife(sound::kMiss);
     }
 }
 

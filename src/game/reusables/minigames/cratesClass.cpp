@@ -1,5 +1,7 @@
 #include "game/reusables/minigames/cratesClass.h"
 
+#include "game/reusables/ui/Animations.h"
+
 namespace zest {
 namespace {
 
@@ -7,20 +9,22 @@ constexpr std::array<std::string_view, kCratePrizes.size()> kCrates{"btYes1", "b
 
 enum class CrateLook { Free = 1, Video, Countdown };
 
+CrateLook lookFor(PrizePeriod::Offer offer) {
+    if (offer == PrizePeriod::Offer::Free) return CrateLook::Free;
+    return offer == PrizePeriod::Offer::Video ? CrateLook::Video : CrateLook::Countdown;
+}
+
 }  // namespace
 
 cratesClass::cratesClass(VarClass& vars)
     : DailyGame(vars, "popCrates", PrizePeriod::ofCrates(vars.saved()), {kCrates.begin(), kCrates.end()}) {}
 
 void cratesClass::show(Offer offer) {
-    const CrateLook look = offer == Offer::Free    ? CrateLook::Free
-                           : offer == Offer::Video ? CrateLook::Video
-                                                   : CrateLook::Countdown;
-    for (const std::string_view crate : kCrates) screen()[crate].showFrame(look);
+    for (const std::string_view crate : kCrates) screen()[crate].showFrame(lookFor(offer));
 }
 
 void cratesClass::choose(int button) {
-    screen().child("mcCrate_", button + 1).playFrom(2);
+    trigger(screen().child("mcCrate_", button + 1));
     pay(kCratePrizes.at(button));
 }
 

@@ -1,5 +1,7 @@
 #include "game/reusables/minigames/hideAndseekGameClass.h"
 
+#include "game/reusables/ui/Sounds.h"
+
 namespace zest {
 namespace {
 
@@ -59,16 +61,20 @@ void hideAndseekGameClass::finishSwap() {
 void hideAndseekGameClass::awaitChoice() {
     cups().showFrame(CupsFrame::Answer);
     armCloseButton();
-    for (int slot = 0; slot < CupShuffle::kCups; ++slot)
+    for (int slot = 0; slot < CupShuffle::kCups; ++slot) {
         buttons().arm(cups().child("bolR_", slot), [this, slot] { choose(slot); });
+    }
 }
 
 void hideAndseekGameClass::choose(int slot) {
     const bool right = slot == _shuffle.ballSlot();
     cups().child("bolR_", slot).showFrame(right ? AnswerCup::WithBall : AnswerCup::Empty);
     setRightChoices(right ? _rightChoices + 1 : 0);
-    if (!right) return loseLife("gresitBeep", [this] { hideBall(); });
-    playSound("corectBeep", [this] { _rightChoices < kRightChoicesPerLevel ? hideBall() : completeLevel(); });
+    if (!right) return loseLife(sound::kWrong, [this] { hideBall(); });
+    playSound(sound::kRight, [this] {
+        if (_rightChoices < kRightChoicesPerLevel) return hideBall();
+        completeLevel();
+    });
 }
 
 void hideAndseekGameClass::setRightChoices(int count) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/reusables/ui/Animations.h"
+
 namespace zest {
 namespace {
 
@@ -53,7 +55,7 @@ void memoGameClass::compare(Card& first, Card& second) {
         });
         return;
     }
-    for (const Card* card : {&first, &second}) (*card->face)["mcPaired"].playFrom(2);
+    for (const Card* card : {&first, &second}) trigger((*card->face)["mcPaired"]);
     if (std::ranges::all_of(_cards, &Card::faceUp)) return completeLevel();
     awaitTap();
 }

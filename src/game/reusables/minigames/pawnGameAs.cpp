@@ -1,5 +1,7 @@
 #include "game/reusables/minigames/pawnGameAs.h"
 
+#include "game/reusables/ui/Sounds.h"
+
 namespace zest {
 namespace {
 
@@ -35,14 +37,16 @@ void pawnGameAs::awaitTap() {
 
 // Each slot has its own clip, so the one that slid goes back unseen and the target's takes over its pawn.
 void pawnGameAs::slide(int slot) {
-    playEffect(*this, "mutaPion");
+    playEffect(*this, sound::kPawn);
     Clip& pawn = pawnOn(slot);
     const Point target = pawnOn(_board.emptySlot()).position();
     const auto arrive = [this, slot, from = pawn.position()] {
         pawnOn(slot).setPosition(from);
         _board.move(slot);
         showBoard();
-        if (inPlay()) _board.solved() ? completeLevel() : awaitTap();
+        if (!inPlay()) return;
+        if (_board.solved()) return completeLevel();
+        awaitTap();
     };
     tween(pawn, {.x = target.x, .y = target.y}, kSlideTime, {.onEnd = arrive});
 }

@@ -1,6 +1,8 @@
 #include "game/reusables/minigames/scratchGameClass.h"
 
 #include "game/reusables/animWinClass.h"
+#include "game/reusables/ui/Animations.h"
+#include "game/reusables/ui/Sounds.h"
 
 namespace zest {
 namespace {
@@ -29,7 +31,8 @@ void scratchGameClass::deal() {
     trackScreenView("Scratch game");
     _card = dealScratchCard(random());
     _inPlay = true;
-    _uncovered = _winnersFound = 0;
+    _uncovered = 0;
+    _winnersFound = 0;
     for (int i = 0; i < ScratchCard::kCells; ++i) {
         cell(i).showFrame(_card.symbols.at(i));
         coverOf(cell(i)).setVisible(true);
@@ -87,13 +90,13 @@ void scratchGameClass::scratch() {
 
 void scratchGameClass::uncover(int index) {
     coverOf(cell(index)).setVisible(false);
-    cell(index)["mcFlakes"].playFrom(2);
+    trigger(cell(index)["mcFlakes"]);
     ++_uncovered;
     if (_card.symbols.at(index) == _card.winner) ++_winnersFound;
 }
 
 void scratchGameClass::win(int symbol) {
-    playEffect(*this, "arata_castig");
+    playEffect(*this, sound::kFanfare);
     for (int i = 0; i < ScratchCard::kCells; ++i) {
         if (_card.symbols.at(i) == symbol) showLook(cell(i), CellLook::Winning);
     }
@@ -101,7 +104,7 @@ void scratchGameClass::win(int symbol) {
     Clip& headline = screen()["mcHeadline"];
     headline.showFrame(Headline::Won);
     headline["txtWon"].setText("You win " + std::to_string(coins) + " coins!");
-    payCoins(coins);
+    addCoins(vars(), coins);
     spendCard();
 
     Clip& shower = add<animWinClass>(vars());

@@ -2,18 +2,24 @@
 
 #include "engine/display/ScrollPane.h"
 #include "game/reusables/animWinClass.h"
+#include "game/reusables/ui/Sounds.h"
 
 namespace zest {
+namespace {
+
+constexpr std::string_view kLever = "maneta";
+constexpr std::string_view kPointer = "sageata";
+
+}  // namespace
 
 spinGameClass::spinGameClass(VarClass& vars) : TicketGame(vars, "spinMc", vars.saved().spin, "Spins: ") {}
 
 void spinGameClass::start() {
     trackScreenView("Spin game");
     ScrollPane::of(screen()["mcScrollPrize"]).setSource("prizeList");
-    // maneta: the lever; sageata: the pointer
-    _lever.emplace(
-        this, screen()["maneta"], [this] { spendTicket(); }, [this] { leverAtRest(); });
-    _reel.emplace(this, screen()["mcPrize.mc"], screen()["sageata"], [this] { reelStopped(); });
+    const Action onPulled = [this] { spendTicket(); };
+    _lever.emplace(this, screen()[kLever], onPulled, [this] { leverAtRest(); });
+    _reel.emplace(this, screen()["mcPrize.mc"], screen()[kPointer], [this] { reelStopped(); });
     arm();
 }
 
@@ -21,7 +27,7 @@ void spinGameClass::settle() {
     if (!_unpaid) return;
     const SlotPrize& prize = kSlotPrizes.at(std::exchange(_unpaid, {})->cell);
     if (prize.kind == PrizeKind::Coins) {
-        payCoins(prize.amount);
+        addCoins(vars(), prize.amount);
     } else {
         saved().scratch.add(prize.amount);
     }
@@ -31,7 +37,7 @@ void spinGameClass::settle() {
 void spinGameClass::armPlay() {
     screen()["mcLeverHint"].setVisible(hasTicket());
     if (!hasTicket()) return;
-    controls().on(screen()["maneta"], kPress, [this] {
+    controls().on(screen()[kLever], kPress, [this] {
         disarm();
         screen()["mcLeverHint"].setVisible(false);
         _lever->grab();
@@ -57,7 +63,7 @@ void spinGameClass::reelStopped() {
 
 void spinGameClass::showPrize() {
     const SlotPrize& prize = kSlotPrizes.at(_unpaid->cell);
-    playEffect(*this, "arata_castig");
+    playEffect(*this, sound::kFanfare);
     settle();
 
     Clip& popup = openWinPopup(prize.kind, prize.amount);
@@ -66,7 +72,7 @@ void spinGameClass::showPrize() {
 }
 
 void spinGameClass::collect(Clip& popup) {
-    playEffect(*this, "butoane");
+    playEffect(*this, sound::kButton);
     if (_shower) _shower->remove();
     popup.remove();
     _reel->rewind();

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "game/reusables/suffleArrayClass.h"
+#include "game/reusables/ui/Animations.h"
+#include "game/reusables/ui/Sounds.h"
 
 namespace zest {
 namespace {
@@ -14,6 +16,11 @@ constexpr double kSectorAngle = 360.0 / kWheelSectors;
 enum class ButtonLook { FreeSpin = 1, Claim, VideoSpin, Countdown };
 enum class Bulbs { Running = 1, Out };
 enum class DayLook { Ahead = 1, Reached };
+
+ButtonLook lookFor(PrizePeriod::Offer offer) {
+    if (offer == PrizePeriod::Offer::Free) return ButtonLook::FreeSpin;
+    return offer == PrizePeriod::Offer::Video ? ButtonLook::VideoSpin : ButtonLook::Countdown;
+}
 
 }  // namespace
 
@@ -35,14 +42,12 @@ void spinWheelClass::show(Offer offer) {
     showSectors();
     showStreak();
     screen()[kWheelClip]["mcAnim"].showFrame(offer == Offer::Wait ? Bulbs::Out : Bulbs::Running);
-    screen()[kSpinButton].showFrame(offer == Offer::Free    ? ButtonLook::FreeSpin
-                                    : offer == Offer::Video ? ButtonLook::VideoSpin
-                                                            : ButtonLook::Countdown);
+    screen()[kSpinButton].showFrame(lookFor(offer));
 }
 
 void spinWheelClass::choose(int) {
     dimPrizeButtons();
-    _spinSound = playSound("spinWheel");
+    _spinSound = playSound(sound::kWheel);
     const WheelSpin spin = drawWheelSpin(random());
     tween(screen()[kWheelClip], {.rotation = 360 * spin.turns + kSectorAngle * spin.sector}, spin.turns * 1s,
           {.onUpdate = [this] { flickPointer(); }, .onEnd = [this, spin] { offerClaim(spin.sector); }});
@@ -72,7 +77,7 @@ void spinWheelClass::showStreak() {
 void spinWheelClass::flickPointer() {
     const double sectorsTurned = (screen()[kWheelClip].rotation() + 360) / kSectorAngle;
     const int sector = static_cast<int>(std::lround(sectorsTurned)) % kWheelSectors;
-    if (std::exchange(_passingSector, sector) != sector) screen()["mcPointer"].playFrom(2);
+    if (std::exchange(_passingSector, sector) != sector) trigger(screen()["mcPointer"]);
 }
 
 void spinWheelClass::offerClaim(int sector) {

@@ -6,7 +6,7 @@
 namespace zest {
 
 /// Asks the player to rate the game, and notes in the saved game when they need not be asked again.
-class rateAppClass : public Owner {
+class rateAppClass final : public Owner {
 public:
     rateAppClass(Owner* parent, VarClass& vars);
 

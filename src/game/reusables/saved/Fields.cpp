@@ -27,6 +27,10 @@ bool Field::isSet() const {
     return !read().is_null();
 }
 
+int Field::storedLength() const {
+    return lengthOf(read());
+}
+
 const Json& Field::read() const {
     const Json& record = _store.data();
     const auto found = record.find(_key);
@@ -88,10 +92,6 @@ void IntListField::reset() {
     fill();
 }
 
-int IntListField::storedLength() const {
-    return lengthOf(read());
-}
-
 void IntListField::fill() {
     Json& list = asList(write());
     while (lengthOf(list) < _length) list.push_back(_range.fallback);
@@ -105,16 +105,8 @@ void TableField::setCell(int row, int column, const Json& value) {
     asList(asList(write())[row])[column] = value;
 }
 
-int TableField::storedRows() const {
-    return lengthOf(read());
-}
-
 void TableField::setRow(int row, const Json& cells) {
     asList(write())[row] = cells;
-}
-
-int ListField::storedLength() const {
-    return lengthOf(read());
 }
 
 const Json& ListField::entry(int index) const {

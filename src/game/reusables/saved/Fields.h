@@ -14,11 +14,15 @@ namespace zest {
 /// No count in the game gets near this, and two of them can be added without overflow.
 inline constexpr int kLargestCount = 999'999'999;
 
+/// One key. The classes below say what it holds.
 class Field {
 public:
     Field(Store& store, const char* key) : _store(store), _key(key) {}
 
     bool isSet() const;
+
+    /// The length of the list that is stored, which may be any; 0 if it is no list.
+    int storedLength() const;
 
 protected:
     const Json& read() const;
@@ -29,7 +33,7 @@ private:
     const char* _key;
 };
 
-class FlagField : public Field {
+class FlagField final : public Field {
 public:
     FlagField(Store& store, const char* key, bool fallback) : Field(store, key), _fallback(fallback) {}
 
@@ -41,6 +45,7 @@ private:
     bool _fallback;
 };
 
+/// The values that a number may take, and its default.
 struct IntRange {
     int fallback = 0;
     int least = 0;
@@ -49,7 +54,7 @@ struct IntRange {
     int legal(const Json& value) const;
 };
 
-class IntField : public Field {
+class IntField final : public Field {
 public:
     IntField(Store& store, const char* key, IntRange range = {}) : Field(store, key), _range(range) {}
 
@@ -62,7 +67,7 @@ private:
     IntRange _range;
 };
 
-class TextField : public Field {
+class TextField final : public Field {
 public:
     using Field::Field;
 
@@ -71,7 +76,7 @@ public:
     void reset() { set(""); }
 };
 
-class DateField : public Field {
+class DateField final : public Field {
 public:
     using Field::Field;
 
@@ -79,7 +84,8 @@ public:
     void set(Date value);
 };
 
-class IntListField : public Field {
+/// A list of numbers with a fixed length.
+class IntListField final : public Field {
 public:
     IntListField(Store& store, const char* key, int length, IntRange range = {})
         : Field(store, key), _length(length), _range(range) {}
@@ -87,8 +93,6 @@ public:
     int get(int index) const;
     void set(int index, int value);
     void reset();
-    /// The stored length, which an older game's list may fall short of.
-    int storedLength() const;
     /// Appends defaults up to the full length.
     void fill();
 
@@ -98,7 +102,7 @@ private:
 };
 
 /// A list of lists, whose cells the saved game makes sense of.
-class TableField : public Field {
+class TableField final : public Field {
 public:
     using Field::Field;
 
@@ -106,16 +110,14 @@ public:
     const Json& cell(int row, int column) const;
     /// Makes room for it if need be.
     void setCell(int row, int column, const Json& value);
-    int storedRows() const;
     void setRow(int row, const Json& cells);
 };
 
 /// A list that is read and written whole.
-class ListField : public Field {
+class ListField final : public Field {
 public:
     using Field::Field;
 
-    int storedLength() const;
     /// Null if there is none.
     const Json& entry(int index) const;
     void set(const Json& entries);

@@ -9,17 +9,25 @@ namespace {
 constexpr const char* kOwned = "owned";
 constexpr const char* kVideo = "video";
 
+// Of the map that has the most.
+constexpr int kFlowerSlots = 57;
+constexpr int kStatueSlots = 6;
+
 PriceMarker markerIn(const Json& cell, PriceMarker fallback) {
     if (cell == kOwned) return PriceMarker::Kind::Owned;
     if (cell == kVideo) return PriceMarker::Kind::Video;
     return cell.is_number() ? IntRange{}.legal(cell) : fallback;
 }
 
+Json cellOf(PriceMarker marker) {
+    if (marker.owned()) return kOwned;
+    if (marker.video()) return kVideo;
+    return marker.coins;
+}
+
 Json rowOf(std::span<const PriceMarker> markers) {
     Json row = Json::array();
-    for (const PriceMarker& marker : markers) {
-        row.push_back(marker.owned() ? Json(kOwned) : marker.video() ? Json(kVideo) : Json(marker.coins));
-    }
+    for (const PriceMarker marker : markers) row.push_back(cellOf(marker));
     return row;
 }
 
@@ -34,6 +42,7 @@ void defaultGroup(auto& leading, auto&... others) {
     (others.reset(), ...);
 }
 
+/// Lists of any other length are damaged rather than old.
 bool isFromOlderVersion(int stations) {
     return stations >= 3 && stations <= 5;
 }
@@ -70,8 +79,8 @@ void SavedGame::writeDefaults(Date today) {
     defaultGroup(arrValElem3);
     for (TableField* slots : {&arrValElem, &arrValElem4}) {
         if (slots->isSet()) continue;
-        slots->setRow(static_cast<int>(DecorationKind::Flowers), std::vector(57, kEmptySlot));
-        slots->setRow(static_cast<int>(DecorationKind::Statues), std::vector(6, kEmptySlot));
+        slots->setRow(static_cast<int>(DecorationKind::Flowers), std::vector(kFlowerSlots, kEmptySlot));
+        slots->setRow(static_cast<int>(DecorationKind::Statues), std::vector(kStatueSlots, kEmptySlot));
     }
 }
 
@@ -103,7 +112,7 @@ void SavedGame::writePriceTables() {
         _arrPretDec.setRow(row, Json::array());
     }
 
-    const int stored = _arrPretItems.storedRows();
+    const int stored = _arrPretItems.storedLength();
     if (_arrPretItems.isSet() && !isFromOlderVersion(stored)) return;
     for (const Station station : std::span{kStations}.subspan(stored)) {
         _arrPretItems.setRow(indexOf(station), rowOf(firstItemPrices(station)));
@@ -145,10 +154,9 @@ std::vector<Task> SavedGame::tasks() const {
     // A task that has lost its words, its target or its kind could never be done, and would block the rest.
     std::vector<Task> open;
     for (int i = 0; i < arrTipTask.storedLength(); ++i) {
-        if (!task1.entry(i).is_string() || !nrElTask.entry(i).is_number() ||
-            !arrTipTask.entry(i).is_string()) {
-            continue;
-        }
+        const bool whole =
+            task1.entry(i).is_string() && nrElTask.entry(i).is_number() && arrTipTask.entry(i).is_string();
+        if (!whole) continue;
         open.push_back({.before = textIn(task1.entry(i)),
                         .target = IntRange{}.legal(nrElTask.entry(i)),
                         .after = textIn(task2.entry(i)),

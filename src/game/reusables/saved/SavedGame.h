@@ -6,6 +6,8 @@
 #include "game/rules/Prices.h"
 #include "game/rules/Stations.h"
 #include "game/rules/Task.h"
+#include "game/rules/VideoPacks.h"
+#include "game/rules/bonus/DailyPrizes.h"
 
 namespace zest {
 
@@ -18,6 +20,8 @@ public:
     /// What `firstStatie` holds for a station before and after its own tutorial has been played.
     static constexpr int kTutorialDue = 1;
     static constexpr int kTutorialDone = 2;
+    static constexpr IntRange kTutorialMarks{
+        .fallback = kTutorialDue, .least = kTutorialDue, .most = kTutorialDone};
 
     explicit SavedGame(Store& playerStore) : store(playerStore) {}
 
@@ -28,6 +32,9 @@ public:
     void writeDefaults(Date today);
     /// The same for the two price tables.
     void writePriceTables();
+
+    /// Whether the tutorial that a new player begins with is running.
+    bool inFirstRun() const { return _firstBol.get(); }
 
     /// 0 while it is locked.
     int stationLevel(Station station) const { return levelStation.get(indexOf(station)); }
@@ -59,11 +66,11 @@ public:
     FlagField ads{store, "ads", true};
     FlagField rateGame{store, "rateGame", true};
     TextField email{store, "email"};
-    IntListField _arrVideoPackOwned{store, "_arrVideoPackOwned", 4};  // videos watched towards each pack
+    IntListField _arrVideoPackOwned{store, "_arrVideoPackOwned",
+                                    kVideosNeeded.size()};  // videos watched towards each pack
 
     IntListField levelStation{store, "levelStation", kStationCount, {.most = kTopStationLevel}};
-    /// By station: 1 while its own tutorial is still to come, then 2.
-    IntListField firstStatie{store, "firstStatie", kStationCount, {.fallback = 1, .least = 1, .most = 2}};
+    IntListField firstStatie{store, "firstStatie", kStationCount, kTutorialMarks};
     IntField levelTigaie{store, "levelTigaie", {.fallback = 1, .least = 1, .most = 2}};  // of the frying pan
 
     FlagField taskBol{store, "taskBol", true};          // a task is being counted
@@ -78,7 +85,7 @@ public:
     FlagField wheel{store, "wheel", true};
     FlagField freeSpin{store, "freeSpin", true};
     IntField nrSpin{store, "nrSpin"};
-    IntField daySpin{store, "daySpin", {.most = 6}};  // day of the streak
+    IntField daySpin{store, "daySpin", {.most = kStreakDays - 1}};  // day of the streak
     DateField timeSpin{store, "timeSpin"};
 
     FlagField crates{store, "crates", true};
@@ -87,22 +94,24 @@ public:
     DateField timeCrates{store, "timeCrates"};
 
 private:
+    static constexpr IntRange kFloorFrames{.fallback = 1, .least = 1, .most = 20};
+
     void writeServerOnlyDefaults();
     void writeStationDefaults();
 
+    // The task list, one list for each member of `Task`, in their order.
     ListField task1{store, "task1"};
     ListField nrElTask{store, "nrElTask"};
     ListField task2{store, "task2"};
     ListField arrTipTask{store, "arrTipTask"};
     ListField banTask{store, "banTask"};
 
-    TableField _arrPretItems{store, "_arrPretItems"};
-    TableField _arrPretDec{store, "_arrPretDec"};
-    TableField arrValElem{store, "arrValElem"};    // map 1: flower slots, statue slots
-    TableField arrValElem4{store, "arrValElem4"};  // map 2
-    IntListField arrValElem2{
-        store, "arrValElem2", 2, {.fallback = 1, .least = 1, .most = 20}};  // map 1: floor
-    IntListField arrValElem3{store, "arrValElem3", 2, {.fallback = 1, .least = 1, .most = 20}};  // map 2
+    TableField _arrPretItems{store, "_arrPretItems"};                 // prices of the items, by station
+    TableField _arrPretDec{store, "_arrPretDec"};                     // prices of the decorations, by kind
+    TableField arrValElem{store, "arrValElem"};                       // map 1: flower slots, statue slots
+    TableField arrValElem4{store, "arrValElem4"};                     // map 2
+    IntListField arrValElem2{store, "arrValElem2", 2, kFloorFrames};  // map 1: floor
+    IntListField arrValElem3{store, "arrValElem3", 2, kFloorFrames};  // map 2
 
     // Nothing in the game reads these, but the server's record is expected to hold them.
     IntListField blockS{store, "blockS", kStationCount};

@@ -8,9 +8,10 @@ void showItem(Clip& picture, Station station, ItemCode item) {
 }
 
 void showItems(Clip& holder, std::string_view stem, Station station, std::span<const ItemCode> items) {
-    for (std::size_t i = 0; Clip* picture = holder.find(std::string{stem} + std::to_string(i)); ++i) {
-        picture->setVisible(i < items.size());
-        if (i < items.size()) showItem(*picture, station, items[i]);
+    const std::vector<Clip*> pictures = holder.numbered(stem);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        pictures[i]->setVisible(i < items.size());
+        if (i < items.size()) showItem(*pictures[i], station, items[i]);
     }
 }
 

@@ -1,25 +1,25 @@
 #include "game/reusables/shop/PackProgress.h"
 
 #include "engine/display/Clip.h"
+#include "game/reusables/ui/Texts.h"
 
 namespace zest {
 namespace {
 
 void payOut(VarClass& vars, const VideoPack& pack) {
     SavedGame& saved = vars.saved();
-    saved.punctaj.add(pack.coins);
+    addCoins(vars, pack.coins);
     saved.xp.add(pack.xp);
     if (pack.endsAdvertBreaks) saved.ads.set(false);
     vars._valXP = pack.xp;
     vars._doubledXP = 0;
-    showCoins(vars);
 }
 
 }  // namespace
 
 void showPackReward(Clip& card, const VideoPack& pack) {
     card["txtPackCoins"].setText(pack.coins);
-    card["txtPackXP"].setText(std::to_string(pack.xp) + " XP");
+    card["txtPackXP"].setText(xpText(pack.xp));
 }
 
 std::string packProgress(const SavedGame& saved, const VideoPack& pack) {

@@ -34,6 +34,7 @@ bool drawGoods(VarClass& vars, const ShopPage& page, int entry, Clip& card) {
 bool drawStation(const SavedGame& saved, Station station, Clip& card) {
     const bool open = saved.level.get() >= playerLevelFor(station);
     card.setAlpha(open ? 1 : kGatedAlpha);
+    // The first frame is blank. The others name the level needed, from the third station on.
     card["mcText"].showFrame(open ? 1 : indexOf(station));
     return open;
 }
@@ -51,8 +52,9 @@ std::string listName(const ShopPage& page) {
         case ShopCategory::Decorations: return page.subList ? kDecorationLists.at(*page.subList) : "cat_dec";
         case ShopCategory::Stations: return page.subList ? stationList("cat_st_") : "cat_statii";
         case ShopCategory::Items: return page.subList ? stationList("cat_el_") : "cat_elem";
-        default: return "cat_banca";
+        case ShopCategory::Bank: break;
     }
+    return "cat_banca";
 }
 
 int entryCount(const ShopPage& page) {
@@ -61,8 +63,9 @@ int entryCount(const ShopPage& page) {
             return page.subList ? designCount(page.kind()) : kDecorationLists.size();
         case ShopCategory::Stations: return page.subList ? kTopStationLevel : kStationCount;
         case ShopCategory::Items: return page.subList ? itemCount(page.station()) : kStationCount;
-        default: return kBankPacks.size();
+        case ShopCategory::Bank: break;
     }
+    return kBankPacks.size();
 }
 
 PriceMarker priceOf(const SavedGame& saved, const ShopPage& page, int entry) {

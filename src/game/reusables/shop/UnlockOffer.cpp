@@ -1,5 +1,7 @@
 #include "game/reusables/shop/UnlockOffer.h"
 
+#include "game/reusables/ui/Animations.h"
+#include "game/reusables/ui/Outcomes.h"
 #include "game/reusables/verifyElemShopClass.h"
 
 namespace zest {

@@ -3,7 +3,6 @@
 #include "game/reusables/shop/ItemPictures.h"
 #include "game/reusables/ui/Buttons.h"
 #include "game/reusables/ui/Component.h"
-#include "game/reusables/ui/Outcomes.h"
 
 namespace zest {
 

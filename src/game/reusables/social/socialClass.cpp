@@ -18,8 +18,10 @@ void socialClass::loginFacebook() {
         _vars._loginBol = true;
         requestProfile();
     } else {
-        _service.authenticate("public_profile",
-                              [this](bool loggedIn) { loggedIn ? requestProfile() : finishLogin(std::nullopt); });
+        _service.authenticate("public_profile", [this](bool loggedIn) {
+            if (!loggedIn) return finishLogin(std::nullopt);
+            requestProfile();
+        });
     }
 }
 
@@ -50,13 +52,15 @@ void socialClass::facebookShareDialog(const std::string& imagePath) {
         after(0s, [this] { dispatch(kCancelShare); });
         return;
     }
-    _service.share({.title = "Zestoria", .text = "This is my design. ", .link = storePage(), .picture = imagePath},
-                   [this](bool posted) { dispatch(posted ? kSuccessShare : kCancelShare); });
+    _service.share(
+        {.title = "Zestoria", .text = "This is my design. ", .link = storePage(), .picture = imagePath},
+        [this](bool posted) { dispatch(posted ? kSuccessShare : kCancelShare); });
 }
 
 std::string socialClass::storePage() const {
     constexpr const char* kCampaign =
-        "utm_source=facebook&utm_medium=facebook&utm_term=facebook&utm_content=facebook&utm_campaign=facebook";
+        "utm_source=facebook&utm_medium=facebook&utm_term=facebook&utm_content=facebook&utm_campaign="
+        "facebook";
     const Settings& settings = _vars.settings;
     return "https://" + settings.storeHost + "/store/apps/details?" +
            encodeForm({{"id", settings.storeId}, {"referrer", kCampaign}});

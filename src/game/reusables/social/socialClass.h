@@ -7,7 +7,7 @@ namespace zest {
 
 /// The game's only contact with Facebook. Each call is answered by exactly one event, after it has returned,
 /// also on a device that has no such service.
-class socialClass : public Emitter {
+class socialClass final : public Emitter {
 public:
     static constexpr std::string_view kLoginSuccess = "loginSuccess";
     static constexpr std::string_view kLoginFail = "loginFail";

@@ -8,7 +8,7 @@ namespace zest {
 
 /// The buttons of one screen, which answer once: using any of them disarms them all before it acts, so that
 /// a second press cannot start the same thing twice.
-class Buttons : private Owner {
+class Buttons final : private Owner {
 public:
     enum class WhenOff { Unchanged, Dimmed };
 

@@ -22,15 +22,6 @@ private:
     VarClass& _vars;
 };
 
-/// How every popup appears: from nothing, over 0.6 s. Gives the clip back.
-template <class T>
-T& fadeIn(T& popup) {
-    popup.setAlpha(0);
-    popup.setVisible(true);
-    popup.tween(popup, {.alpha = 1}, 0.6s);
-    return popup;
-}
-
 /// Plays an effect to its end, even if whoever started it goes. `Owner::playSound` is for those that must
 /// not.
 inline void playEffect(const Owner& source, std::string_view sound) {

@@ -1,23 +1,26 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/display/Clip.h"
 
 namespace zest {
 
-/// Has `watcher` run `action` once `level` is gone.
-inline Job whenGone(Clip& level, Owner& watcher, Action action) {
+/// Has `watcher` run `action` once `watched` is gone.
+inline Job whenGone(Owner& watched, Owner& watcher, Action action) {
     const auto watch = std::make_shared<Job>();
-    return *watch = watcher.everyStep([watch, watched = Ref(level), action = std::move(action)] {
-        if (watched) return;
+    *watch = watcher.everyStep([watch, stillThere = Ref{watched}, action = std::move(action)] {
+        if (stillThere) return;
         watch->cancel();
         action();
     });
+    return *watch;
 }
 
-/// Makes a clip that a level has put outside itself, on the lobby or the title, go when the level goes.
+/// Makes a clip that `maker` has put outside itself, on the lobby or the title, go when its maker goes.
 template <class T>
-T& outpostOf(Clip& level, T& clip) {
-    whenGone(level, clip, [&clip] { clip.remove(); });
+T& outpostOf(Owner& maker, T& clip) {
+    whenGone(maker, clip, [&clip] { clip.remove(); });
     return clip;
 }
 

@@ -53,7 +53,7 @@ struct WheelSpin {
 };
 
 inline WheelSpin drawWheelSpin(Random& random) {
-    return {.turns = random.draw(7) + 5, .sector = random.draw(kWheelSectors - 1)};
+    return {.turns = random.between(5, 12), .sector = random.draw(kWheelSectors - 1)};
 }
 
 }  // namespace zest

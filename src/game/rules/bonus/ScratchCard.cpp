@@ -27,15 +27,16 @@ constexpr auto kPayouts = std::to_array<Payout>({
     {5000, kOtherwise},
 });
 constexpr int kFirstTopSymbol = 8;
+constexpr int kWinningPercent = 50;
 
 }  // namespace
 
 ScratchCard dealScratchCard(Random& random) {
     std::vector<int> others = shuffledRun(1, kPayouts.size(), random);
     const std::vector<int> cells = shuffledRun(0, ScratchCard::kCells, random);
-    const bool wins = random.draw(100) < 50;
-    const int otherPairs = random.draw(1) + 1;
-    const int lead = wins ? drawRow(kPayouts, random) + 1 : kFirstTopSymbol + random.draw(2);
+    const bool wins = random.draw(100) < kWinningPercent;
+    const int otherPairs = random.between(1, 2);
+    const int lead = wins ? drawRow(kPayouts, random) + 1 : random.between(kFirstTopSymbol, kPayouts.size());
     std::erase(others, lead);
 
     std::vector<int> dealt(wins ? ScratchCard::kMatch : 2, lead);

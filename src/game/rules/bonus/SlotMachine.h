@@ -38,7 +38,7 @@ struct ReelRoll {
 };
 
 inline ReelRoll drawReelRoll(Random& random) {
-    return {.passes = random.draw(2) + 3, .cell = drawRow(kSlotPrizes, random)};
+    return {.passes = random.between(3, 5), .cell = drawRow(kSlotPrizes, random)};
 }
 
 }  // namespace zest

@@ -21,15 +21,15 @@ public:
     ItemCodes pool(const ItemCodes& candidates, int lockedLimit = 0);
     ItemCodes pool(ItemGroup group, int lockedLimit = 0) { return pool(group.codes(), lockedLimit); }
 
-    /// From `least` to `most`, the two ends half as likely as the rest.
-    int between(int least, int most) { return least + _random.draw(most - least); }
+    int between(int least, int most) { return _random.between(least, most); }
     /// Shuffles `pool` and gives its first item.
     ItemCode pick(ItemCodes pool);
 
     void add(ItemCode code) { _order.push_back(code); }
     /// Shuffles `pool` and orders its first `count` items.
     void take(ItemCodes pool, int count = 1);
-    /// Orders from `least` to `most` items of `pool`, as far as it has them, and `inTutorial` in the tutorial.
+    /// Orders from `least` to `most` items of `pool`, as far as it has them, and `inTutorial` in the
+    /// tutorial.
     void takeSome(ItemCodes pool, int least, int most, int inTutorial);
 
     const ItemCodes& order() const { return _order; }
@@ -41,5 +41,8 @@ private:
     int _nrIngBlocat = 0;  // locked items in the pools
     ItemCodes _order;
 };
+
+/// A station's `drawOrder`.
+using OrderRule = void (*)(OrderDraw&);
 
 }  // namespace zest

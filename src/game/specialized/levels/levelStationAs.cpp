@@ -29,19 +29,15 @@ levelStationAs::levelStationAs(VarClass& vars, Station station, OrderRule drawOr
       _overlays(*this, _root, station,
                 {.pause = [this](bool paused) { setLevelPaused(paused); },
                  .itemBought = [this] { _shelf.seteazaElemente(); },
-                 .leave =
-                     [this] {
-                         stopLevel();
-                         _checkout.backToLobby();
-                     }}),
+                 .leave = [this] { leave(); }}),
       _checkout(*this, _root, station) {
     _root.setPosition(kStage.centre());
     _root["mcClient"].showFrame(vars._client);
     _root["btDone"].setVisible(false);
 
     for (const ItemCode code : _shelf.all().codes()) {
-        wire(
-            _shelf[code], [this, code] { pressItem(code); }, [this, code] { return offersItem(code); });
+        const Condition offered = [this, code] { return offersItem(code); };
+        wireWhile(offered, _shelf[code], [this, code] { pressItem(code); });
     }
     wire(_root["btDone"], [this] { doneLevel(); });
     wire((*vars._mcRoot)["btMenu"], [this] { loadPopMenu(); });
@@ -73,16 +69,21 @@ void levelStationAs::stopLevel() {
     _tutorial.stop();
     _playTime.cancelAll();
     stopStation();
-    for (const std::string_view name : {"mcClient", "mcOrder", "btDone", "mcDrag"})
+    for (const std::string_view name : {"mcClient", "mcOrder", "btDone", "mcDrag"}) {
         _root[name].setVisible(false);
+    }
 }
 
 void levelStationAs::loadPopMenu() {
     if (!_stopped) _overlays.loadPopMenu();
 }
 
-void levelStationAs::wire(Clip& control, Action action, Condition when) {
-    _gate.wire(control, std::move(action), std::move(when));
+void levelStationAs::wire(Clip& control, Action action) {
+    _gate.wire(control, std::move(action));
+}
+
+void levelStationAs::wireWhile(Condition applies, Clip& control, Action action) {
+    _gate.wire(control, std::move(action), std::move(applies));
 }
 
 void levelStationAs::wireItem(ItemCode code, Action action) {
@@ -117,7 +118,7 @@ void levelStationAs::pour(ItemCode code, Action onEnd, Frame from) {
     _proxy.raise();
     _shelf.setAway(code, leavesShelf(code));
 
-    const Action finalAnimSos = [this, code, parking, onEnd = std::move(onEnd)] {
+    const Action finalAnimSos = [this, code, parking, onEnd = std::move(onEnd)] {  // it has run
         _proxy["mc"].showFrame(1);
         _proxy.showFrame(1);
         _proxy.setPosition(parking);
@@ -142,7 +143,8 @@ void levelStationAs::playAlone(Clip& clip, std::string_view endEvent, Action onE
 }
 
 void levelStationAs::replaceIf(bool taken, Action place) {
-    taken ? loadPopReplace(std::move(place)) : place();
+    if (taken) return loadPopReplace(std::move(place));
+    place();
 }
 
 void levelStationAs::watchVideo(Action onWatched) {
@@ -169,11 +171,8 @@ void levelStationAs::doneLevel(Duration wait, Action onChecked) {
     const Action check = [this, cooked = dish.cooked, onChecked = std::move(onChecked)] {
         _checkout.serve(cooked, _patience.used(), onChecked);
     };
-    if (wait > 0s) {
-        after(wait, check);
-    } else {
-        check();
-    }
+    if (wait == 0s) return check();
+    after(wait, check);
 }
 
 TutorialSteps levelStationAs::dragEach(const ItemCodes& codes, const Clip& target) const {
@@ -190,7 +189,8 @@ Hand levelStationAs::hand() const {
 void levelStationAs::pressItem(ItemCode code) {
     if (!_shelf.owned(code)) return _overlays.clickItem(code);
     const auto action = _itemActions.find(code);
-    action == _itemActions.end() ? downItem(code) : action->second();
+    if (action == _itemActions.end()) return downItem(code);
+    action->second();
 }
 
 void levelStationAs::downItem(ItemCode code) {
@@ -207,6 +207,11 @@ void levelStationAs::loadTutorial() {
 void levelStationAs::setLevelPaused(bool paused) {
     if (paused) _carrier.putBack();
     _machineTime.setPaused(paused);
+}
+
+void levelStationAs::leave() {
+    stopLevel();
+    _checkout.backToLobby();
 }
 
 void levelStationAs::finalTimpGatit() {

@@ -33,12 +33,14 @@ public:
     bool inTutorial() const { return _bolTutorial; }
 
     /// For jobs and listeners that end when the level stops.
-    Owner* playTime() { return &_playTime; }
+    Owner& playTime() { return _playTime; }
     /// For those that also halt while it is paused.
-    Owner* machineTime() { return &_machineTime; }
+    Owner& machineTime() { return _machineTime; }
 
-    /// A press on `control` runs `action`, whenever the level takes input and `when` holds.
-    void wire(Clip& control, Action action, Condition when = {});
+    /// A press on `control` runs `action`, whenever the level takes input.
+    void wire(Clip& control, Action action);
+    /// The same, but only while `applies` holds.
+    void wireWhile(Condition applies, Clip& control, Action action);
     /// A press on this shelf item, once it is owned, runs `action` in place of picking it up.
     void wireItem(ItemCode code, Action action);
     /// `dish` can be carried to the bin, which runs `reset` and lays the shelf out again.
@@ -73,9 +75,6 @@ protected:
         bool cooked = true;  // false if what should be cooked on it is raw, burnt or missing
     };
 
-    /// One of the rules in `rules/orders`.
-    using OrderRule = void (*)(OrderDraw&);
-
     levelStationAs(VarClass& vars, Station station, OrderRule drawOrder);
 
     /// Serves the dish, as Done does. The order check opens after `wait`, and `onChecked` runs as it closes.
@@ -101,9 +100,10 @@ private:
 
     StationTutorial::Hand hand() const;
     void pressItem(ItemCode code);
-    void downItem(ItemCode code);
+    void downItem(ItemCode code);  // picks it up
     void loadTutorial();
     void setLevelPaused(bool paused);
+    void leave();           // through the menu
     void finalTimpGatit();  // the patience has run out
 
     Station _station;

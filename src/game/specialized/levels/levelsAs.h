@@ -5,7 +5,7 @@
 namespace zest {
 
 /// The root of the levels module: it builds and starts the level of the station that the player has entered.
-class levelsAs : public Component {
+class levelsAs final : public Component {
 public:
     explicit levelsAs(VarClass& vars);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Runtime.h"
 #include "engine/display/Clip.h"
 #include "game/reusables/VarClass.h"
 
@@ -17,6 +18,7 @@ protected:
     RestaurantGame& lobby() const { return _lobby; }
     VarClass& vars() const { return _vars; }
     SavedGame& saved() const { return _vars.saved(); }
+    Random& random() const { return runtime().random(); }
 
 private:
     RestaurantGame& _lobby;

@@ -86,7 +86,7 @@ void RestaurantGame::updateStage() {
 
 void RestaurantGame::loadElemLobby() {
     closePopups();
-    vars()._modul = "main";
+    vars()._modul = VarClass::kInLobby;
     vars().analyticsEv->trackScreenView("Lobby");
     animXPClass::showBar(vars());
     showCoins(vars());

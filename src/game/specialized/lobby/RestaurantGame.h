@@ -58,8 +58,8 @@ public:
 
 private:
     void startRun();
-    void updateStage();
-    void loadElemLobby();
+    void updateStage();    // the upkeep of the saved game
+    void loadElemLobby();  // builds the map and all that stands on it
     void closePopups();
 
     InputGate _input{*this};

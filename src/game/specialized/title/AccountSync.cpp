@@ -42,7 +42,11 @@ void AccountSync::settleCopies() {
                                           .deviceBegunBlind = profile.begunBlind.get() == _vars._idLog});
     const bool deviceWins = settlement.winner == Copy::Device;
     if (settlement.backUpLoser) backUp(deviceWins ? *_mirror : device);
-    deviceWins ? _saver->saveData() : saveDataLocalClass{_vars}.saveData();
+    if (deviceWins) {
+        _saver->saveData();
+    } else {
+        saveDataLocalClass{_vars}.saveData();
+    }
 
     profile.begunBlind.reset();
     profile.store.flush();

@@ -10,7 +10,7 @@ namespace zest {
 
 /// Brings a Facebook player's saved game and its copy on the server into line, and keeps the mirror for the
 /// rest of the run. If the mirror cannot be loaded, the run goes on with the device's copy alone.
-class AccountSync : public Owner {
+class AccountSync final : public Owner {
 public:
     AccountSync(Owner* parent, VarClass& vars) : Owner(parent), _vars(vars) {}
 

@@ -5,12 +5,10 @@
 #include <pugixml.hpp>
 
 #include "engine/Runtime.h"
+#include "game/rules/AdvertBreaks.h"
 
 namespace zest {
 namespace {
-
-constexpr int kDrawnKind = 0;
-constexpr int kKindWithoutServer = 2;
 
 /// Nothing if the markup is broken.
 std::optional<int> breakKindIn(const std::string& file) {
@@ -21,20 +19,20 @@ std::optional<int> breakKindIn(const std::string& file) {
 
     const char* text = document.document_element().child("INTER").child_value("tip");
     const char* end = text + std::strlen(text);
-    int kind = kDrawnKind;
-    return std::from_chars(text, end, kind).ptr == end ? kind : kDrawnKind;
+    int kind = kDrawnBreak;
+    return std::from_chars(text, end, kind).ptr == end ? kind : kDrawnBreak;
 }
 
 }  // namespace
 
 void requestRemoteSettings(Owner& owner, VarClass& vars) {
-    owner.request({.url = vars.settings.makerServer + "/privatesettings/zestoriatarn/settings.xml"},
-                  [&vars](const std::optional<std::string>& file) {
-                      const std::optional<int> kind = file ? breakKindIn(*file) : kKindWithoutServer;
-                      if (!kind) return;
-                      vars._tipInterLoad = *kind;
-                      vars._tipInter = *kind == kDrawnKind ? vars.runtime.random().draw(1) + 1 : *kind;
-                  });
+    const std::string address = vars.settings.makerServer + "/privatesettings/zestoriatarn/settings.xml";
+    owner.request({.url = address}, [&vars](const std::optional<std::string>& file) {
+        const std::optional<int> kind = file ? breakKindIn(*file) : kSkippableBreak;
+        if (!kind) return;
+        vars._tipInterLoad = *kind;
+        vars._tipInter = *kind == kDrawnBreak ? drawBreakKind(vars.runtime.random()) : *kind;
+    });
 }
 
 }  // namespace zest

@@ -3,6 +3,7 @@
 #include "game/reusables/connect/Probe.h"
 #include "game/reusables/saved/MirroredKeys.h"
 #include "game/reusables/social/socialClass.h"
+#include "game/reusables/ui/Animations.h"
 
 namespace zest {
 namespace {
@@ -25,7 +26,8 @@ SignIn::SignIn(Component& title, Action onSettled)
 
 void SignIn::checkLoadPop(bool online) {
     _urlBol = online;
-    if (_vars._loginBol) return _profile.bolGuest.get() ? chooseData() : finish();
+    if (_vars._loginBol && _profile.bolGuest.get()) return chooseData();
+    if (_vars._loginBol) return finish();
 
     Clip& guestButton = showPopup("popLogin")["bt_login"];
     guestButton.showFrame(_profile._guest.isSet() ? GuestButton::Returning : GuestButton::First);

@@ -6,7 +6,7 @@
 namespace zest {
 
 /// Settles who plays, the guest or a Facebook player, and whether that player takes over the guest's game.
-class SignIn : private Owner {
+class SignIn final : private Owner {
 public:
     /// Recalls a remembered login at once. `onSettled` runs when the player's saved game is open.
     SignIn(Component& title, Action onSettled);

@@ -1,6 +1,9 @@
 #include "game/specialized/title/StartRestaurantGame.h"
 
 #include "game/reusables/connect/Probe.h"
+#include "game/reusables/ui/Animations.h"
+#include "game/reusables/ui/Sounds.h"
+#include "game/reusables/ui/Texts.h"
 #include "game/specialized/lobby/RestaurantGame.h"
 #include "game/specialized/title/RemoteSettings.h"
 
@@ -8,8 +11,8 @@ namespace zest {
 namespace {
 
 constexpr int kGameFrame = 2;
-constexpr std::array kTips = {"Try complete tasks to get more XP and Coins!",
-                              "Serve your customers according to their order to earn maximum Coins!"};
+/// Long enough for the loading window to be drawn before the work starts.
+constexpr Duration kBreath = 50ms;
 
 }  // namespace
 
@@ -43,14 +46,14 @@ void StartRestaurantGame::readSoundSwitches() {
 void StartRestaurantGame::updateStage() {
     (*this)["fer_loading"].setVisible(false);
     _analytics.trackScreenView("Start game");
-    _snd.emplace(this, vars(), "fundal", (*this)["btSound"]);
+    _snd.emplace(this, vars(), sound::kMusic, (*this)["btSound"]);
     vars()._mcRootAll = *this;
-    (*this)["bt_more"].setAlpha(0.5);
+    setDimmed((*this)["bt_more"], true);
 }
 
 void StartRestaurantGame::goGame() {
     (*this)["fer_loading"].setVisible(true);
-    (*this)["fer_loading.txtText"].setText(kTips.at(random().draw(1)));
+    (*this)["fer_loading.txtText"].setText(drawLoadingTip(random()));
     if (!vars()._loginBol) return goStartGame();
     _account.start(_signIn.online(), [this] { goStartGame(); });
 }
@@ -58,13 +61,13 @@ void StartRestaurantGame::goGame() {
 void StartRestaurantGame::goStartGame() {
     for (const char* name : {"mcCover", "mcMenu", "bt_play", "bt_more"}) (*this)[name].remove();
     showFrame(kGameFrame);
-    after(50ms, [this] { loadLobby(); });
+    after(kBreath, [this] { loadLobby(); });
 }
 
 void StartRestaurantGame::loadLobby() {
     Clip& window = (*this)["fer_loading"];
     const auto showProgress = [&window](double share) {
-        window["txtProcent"].setText(std::to_string(static_cast<int>(share * 100)) + "%");
+        window["txtProcent"].setText(percentText(static_cast<int>(share * 100)));
     };
     loadModule("lobby", showProgress, [this, &window] {
         window.remove();

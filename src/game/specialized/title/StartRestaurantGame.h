@@ -23,9 +23,9 @@ public:
 
 private:
     void readSoundSwitches();
-    void updateStage();
-    void goGame();
-    void goStartGame();
+    void updateStage();  // the probe has answered: shows the title
+    void goGame();       // Play was pressed
+    void goStartGame();  // the saved game is settled: clears the title away
     void loadLobby();
 
     analyticsAs _analytics{this, vars()};

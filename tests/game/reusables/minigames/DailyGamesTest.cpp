@@ -6,14 +6,12 @@ namespace {
 using testing::Contains;
 using testing::StartsWith;
 
-constexpr int kFirstCoins = 2000;
-
 class Wheel : public GameTest {
 protected:
     static constexpr int kFreeSpin = 1, kClaim = 2, kVideoSpin = 3, kCountdown = 4;
     static constexpr int kBigCoins = 3, kSmallExperience = 4;  // frames of a sector
 
-    void open() { player.tap(player.until("RestaurantGame.btSpin")); }
+    void open() { press("RestaurantGame.btSpin"); }
     void close() { player.tap("spinWheelGame.btX"); }
     Clip& button() { return player.clip("spinWheelGame.btSpin"); }
 
@@ -54,7 +52,7 @@ TEST_F(Wheel, PaysWhatStandsUnderThePointerForBothSpinsWhenItIsClosed) {
     spinTo(kSmallExperience);
     claim();
     EXPECT_EQ(button().frame(), kCountdown);
-    EXPECT_EQ(saved().punctaj.get(), kFirstCoins);
+    EXPECT_EQ(coinsWon(), 0);
 
     close();
     EXPECT_EQ(player.clip("RestaurantGame.btSpin").frame(), 1);
@@ -113,7 +111,7 @@ class Crates : public GameTest {
 protected:
     static constexpr int kFree = 1, kVideo = 2, kCountdown = 3;
 
-    void open() { player.tap(player.until("btCrate")); }
+    void open() { press("btCrate"); }
     int look() { return player.clip("btYes1").frame(); }
 
     void claim(std::string_view crate) {
@@ -131,7 +129,7 @@ TEST_F(Crates, GiveAFreePrizeAndOneForAVideoEveryFiveHours) {
     claim("btYes1");
     claim("btYes2");
     player.tap("popCrates.btX");
-    EXPECT_EQ(saved().punctaj.get(), kFirstCoins + 100);
+    EXPECT_EQ(coinsWon(), 100);
     EXPECT_EQ(saved().xp.get(), 30);
     EXPECT_TRUE(player.shown("animXP"));
 
@@ -165,7 +163,7 @@ TEST_F(Crates, AVideoClosedEarlyPaysNothingAndIsOfferedAgainOnlyIfAnotherHasLoad
     EXPECT_THAT(player.clip("btYes1.txtTimp").text(), StartsWith("04 hr 59 min"));
 
     player.tap("popCrates.btX");
-    EXPECT_EQ(saved().punctaj.get(), kFirstCoins + 100);
+    EXPECT_EQ(coinsWon(), 100);
     EXPECT_TRUE(saved().crates.get());
 }
 
@@ -178,7 +176,7 @@ TEST_F(Crates, PrizesArePaidOnceIfTheAppEndsInTheMiddleOfAClaim) {
     player.waitFor([this] { return vars()._baniG > 0; }, "the second prize");
 
     start();
-    EXPECT_EQ(saved().punctaj.get(), kFirstCoins + 100);
+    EXPECT_EQ(coinsWon(), 100);
     EXPECT_EQ(saved().xp.get(), 30);
     open();
     EXPECT_EQ(look(), kCountdown);

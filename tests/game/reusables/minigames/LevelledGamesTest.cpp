@@ -9,25 +9,18 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr int kFirstCoins = 2000;
-
 class Levelled : public GameTest {
 protected:
     void open(int menuButton, const std::string& screenName) {
         startWith();
-        player.tap(player.until("btGames"));
-        player.tap(player.until("popGames.bt_" + std::to_string(menuButton)));
+        press("btGames");
+        press("popGames.bt_" + std::to_string(menuButton));
         _screen = player.clip(screenName);
     }
 
     Clip& screen() const { return *_screen; }
     bool isOpen() const { return static_cast<bool>(_screen); }
     bool completed(int level) const { return screen().child("l_", level).alpha() == 1; }
-    int coinsWon() const { return saved().punctaj.get() - kFirstCoins; }
-    auto timesHeard(const std::string& sound) const {
-        return std::ranges::count(player.journal.sounds, sound);
-    }
-    auto timesViewed(const std::string& view) const { return std::ranges::count(player.journal.views, view); }
 
     void collectThirtyCoins() {
         EXPECT_EQ(player.awaitText("popUpWinCoins.txtT", 70s), "x 30");
@@ -77,7 +70,7 @@ protected:
     void clearBoard() {
         for (const int card : cardsInPairs()) turn(card);
     }
-    std::string clock() const { return screen()["txt_Min"].text() + ":" + screen()["txt_Sec"].text(); }
+    std::string clock() const { return timeOn(screen()); }
 };
 
 TEST_F(Memory, FourBoardsClearedStopTheClockAndPay) {
@@ -140,7 +133,7 @@ protected:
         Memory::SetUp();
         player.setAdverts(AdvertMode::Skip);
         clearBoard();
-        player.tap(player.until("popUpWin.btVideo", 70s));
+        press("popUpWin.btVideo", 70s);
         player.wait(1s);
         ASSERT_TRUE(player.shown("popUpWin")) << "a video that was skipped changes nothing";
     }
@@ -287,7 +280,7 @@ protected:
     /// Plays with the arrow keys, a quarter of a second behind what is on the screen.
     void chaseUntil(const std::function<bool()>& done) {
         std::deque<std::optional<double>> seen(14);
-        for (int step = 0; step < 60 * 55 && !done(); ++step) {
+        for (int step = 0; step < 60 * kStepsPerSecond && !done(); ++step) {
             seen.push_back(nextLanding());
             seen.pop_front();
             const double cartX = screen()["mcCar"].x();
@@ -299,7 +292,7 @@ protected:
 
     /// Keeps the cart at the end that is further from what falls.
     void dodgeUntilOutOfLives() {
-        for (int step = 0; step < 60 * 55 && screen()["v_0"].frame() == 2; ++step) {
+        for (int step = 0; step < 60 * kStepsPerSecond && screen()["v_0"].frame() == 2; ++step) {
             player.tilt(nextLanding().value_or(0) < 562 ? -5 : 5);
             player.wait(kStep);
         }

@@ -7,8 +7,6 @@ namespace {
 
 using testing::Contains;
 
-constexpr int kFirstCoins = 2000;
-
 class TicketGameTest : public GameTest {
 protected:
     void startWithTickets(int spins, int cards) {
@@ -17,10 +15,8 @@ protected:
             save.spin.set(spins);
             save.scratch.set(cards);
         });
-        player.tap(player.until("btGames"));
+        press("btGames");
     }
-
-    int won() const { return saved().punctaj.get() - kFirstCoins; }
 };
 
 class SlotMachine : public TicketGameTest {
@@ -67,15 +63,15 @@ TEST_F(SlotMachine, PaysWhatStopsUnderThePointerOnEveryCell) {
     EXPECT_THAT(player.journal.views, Contains("Spin game"));
     for (int cell = 0; cell < std::ssize(kSlotPrizes); ++cell) {
         SCOPED_TRACE(cell);
-        const int coins = won(), cards = saved().scratch.get();
+        const int coins = coinsWon(), cards = saved().scratch.get();
         pullFor(cell);
         player.until("popUpWinCoins.btX");
 
-        const int coinsWon = won() - coins, cardsWon = saved().scratch.get() - cards;
-        EXPECT_EQ(amountUnderThePointer(), std::to_string(coinsWon + cardsWon));
+        const int coinsPaid = coinsWon() - coins, cardsPaid = saved().scratch.get() - cards;
+        EXPECT_EQ(amountUnderThePointer(), std::to_string(coinsPaid + cardsPaid));
         EXPECT_EQ(player.clip("popUpWinCoins.txtT").text(), "x " + amountUnderThePointer());
-        EXPECT_EQ(player.clip("popUpWinCoins.mc").frame(), cardsWon > 0 ? 1 : 2);
-        EXPECT_EQ(player.shown("banMc"), coinsWon > 0);
+        EXPECT_EQ(player.clip("popUpWinCoins.mc").frame(), cardsPaid > 0 ? 1 : 2);
+        EXPECT_EQ(player.shown("banMc"), coinsPaid > 0);
         player.tap("popUpWinCoins.btX");
         EXPECT_FALSE(player.shown("banMc"));
     }
@@ -152,10 +148,10 @@ TEST_F(Scratching, ThreeOfAKindPayAtOnceAndALostCardPaysNothing) {
     EXPECT_FALSE(player.device.pointerShown);
     for (int i = 0; i < ScratchCard::kCells; ++i) {
         if (cell(i)["txtAmount"].text() != "50") continue;
-        EXPECT_EQ(won(), 0);
+        EXPECT_EQ(coinsWon(), 0);
         player.tap(cell(i));
     }
-    EXPECT_EQ(won(), 50);
+    EXPECT_EQ(coinsWon(), 50);
     EXPECT_EQ(tickets(), "Scratchers: 1");
     EXPECT_TRUE(player.device.pointerShown);
     for (int i = 0; i < ScratchCard::kCells; ++i) EXPECT_EQ(cell(i)["mcEffect"].frame(), covered(i) ? 1 : 2);

@@ -54,8 +54,9 @@ TEST(DailyPrizes, TheCountdownRunsDownAndHoldsWhileTheClockIsSetBack) {
         {-90min, kWheelPeriod, "23 hr 59 min 59 sec"},
     };
     const Date start{1000h};
-    for (const auto& [passed, period, text] : cases)
+    for (const auto& [passed, period, text] : cases) {
         EXPECT_EQ(countdownText(start, start + passed, period), text);
+    }
 }
 
 }  // namespace

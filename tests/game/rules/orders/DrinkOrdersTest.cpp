@@ -12,13 +12,8 @@ using testing::ElementsAre;
 
 TEST(CoffeeOrder, IsAQuarterCoffeesHalfCakesAndAQuarterBoth) {
     const Orders orders(Station::Coffee, coffee::drawOrder, Customer::OwnsEverything);
-    const auto shareWithout = [&](ItemGroup group) {
-        const auto lacks = [&](const ItemCodes& order) { return group.within(order).empty(); };
-        return static_cast<double>(std::ranges::count_if(orders.all, lacks)) /
-               static_cast<double>(orders.all.size());
-    };
-    EXPECT_NEAR(shareWithout(coffee::kBases), 0.25, 0.03);
-    EXPECT_NEAR(shareWithout(coffee::kCups), 0.5, 0.03);
+    EXPECT_NEAR(orders.shareWith(coffee::kBases), 0.75, 0.03);
+    EXPECT_NEAR(orders.shareWith(coffee::kCups), 0.5, 0.03);
     EXPECT_THAT(orders.counts({1, 9}), ElementsAre(0, 3));
     EXPECT_THAT(orders.counts({10, 22}), ElementsAre(0, 3, 4, 5));
 }
@@ -31,12 +26,8 @@ TEST(CoffeeOrder, AsksForALockedDecorationOnlyWhileAMilkIsLocked) {
 
     std::vector<bool> owned(22, true);
     for (const ItemCode locked : {17, 18, 19, 22}) owned[locked - 1] = false;
-    SeededRandom random(1);
-    for (int count = 0; count < 100; ++count) {
-        OrderDraw draw(owned, false, random);
-        coffee::drawOrder(draw);
-        EXPECT_THAT(coffee::kDecorations.within(draw.order()), Each(testing::AnyOf(20, 21)));
-    }
+    const std::set<ItemCode> codes = Orders(owned, coffee::drawOrder).codes();
+    EXPECT_THAT(coffee::kDecorations.within({codes.begin(), codes.end()}), ElementsAre(20, 21));
 }
 
 TEST(LemonadeOrder, AsksForOwnedItemsOnlyAndForFourExtrasInTheTutorial) {

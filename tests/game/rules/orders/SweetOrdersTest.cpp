@@ -28,16 +28,10 @@ TEST(DonutsOrder, LetsInTwoLockedToppingsAndOneLockedSauce) {
 TEST(DonutsOrder, AsksForTheFirstLockedDrinkOnceAllElseIsOwned) {
     std::vector<bool> owned(13, true);
     owned.resize(15, false);
-    SeededRandom random(1);
-    ItemCodes lastItems;
-    for (int count = 0; count < 4000; ++count) {
-        OrderDraw draw(owned, false, random);
-        donuts::drawOrder(draw);
-        lastItems.push_back(draw.order().back());
-    }
+    const Orders orders(owned, donuts::drawOrder);
     // It joins one pool in four, is the first of two there, and half of the orders take a drink.
-    EXPECT_NEAR(std::ranges::count(lastItems, 14), 4000 / 16, 50);
-    EXPECT_EQ(std::ranges::count(lastItems, 15), 0);
+    EXPECT_NEAR(orders.shareWith({14, 14}), 1.0 / 16, 0.0125);
+    EXPECT_EQ(orders.shareWith({15, 15}), 0);
 }
 
 TEST(CakesOrder, AsksForOwnedItemsOnly) {

@@ -34,10 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Batter, EveryStation,
                          testing::Values(Recipe{Station::Waffle, 40, makeOrder},
                                          Recipe{Station::Pancake, 40, makeOrder}));
 
-class Batter : public StationTest, public testing::WithParamInterface<Station> {
-protected:
-    double pointer() const { return cook["mcBara.mc"].x(); }
-};
+class Batter : public StationTest, public testing::WithParamInterface<Station> {};
 
 INSTANTIATE_TEST_SUITE_P(Both, Batter, testing::Values(Station::Waffle, Station::Pancake),
                          [](const auto& run) { return std::string(keyOf(run.param)); });
@@ -55,9 +52,9 @@ TEST_P(Batter, OnlyAStoppedBaseLeavesTheMachineAndOnlyAPlatedOneTakesToppings) {
     EXPECT_THAT(vars()._arrElemPuse, IsEmpty());
 
     cook.tap("btStop");
-    const double stoppedAt = pointer();
+    const double stoppedAt = cook.barX();
     cook.drag("mcDropAparat", "mcCoca");
-    EXPECT_EQ(pointer(), stoppedAt);
+    EXPECT_EQ(cook.barX(), stoppedAt);
 
     cook.tap("btStop");
     cook.cookTo(Doneness::Ars);
@@ -73,10 +70,10 @@ TEST_P(Batter, OnlyAStoppedBaseLeavesTheMachineAndOnlyAPlatedOneTakesToppings) {
 TEST_P(Batter, ThePotIsFreeAgainOnlyOnceTheBaseItselfIsBinned) {
     startAt(GetParam(), ownAllItems);
     cookBase(cook, Doneness::Crud);
-    const double stoppedAt = pointer();
+    const double stoppedAt = cook.barX();
     cook.drag("mcReteta", "mcGunoi");
     pourBatter(cook);
-    EXPECT_EQ(pointer(), stoppedAt);
+    EXPECT_EQ(cook.barX(), stoppedAt);
 
     cook.drag("mcDropAparat", "mcGunoi");
     plateBase(cook, Doneness::Gatit);
@@ -107,7 +104,7 @@ TEST_P(Batter, APauseReturnsTheLadleAndHoldsACookingThatStartsUnderIt) {
     cook.drag("mcCoca", "mcDropAparat");
     player.back();
     player.wait(10s);
-    EXPECT_EQ(pointer(), -73);
+    EXPECT_EQ(cook.barX(), -73);
     cook.answer("popMenuLobby", false);
     cook.cookTo(Doneness::Gatit);
 }
@@ -130,9 +127,9 @@ TEST_P(Batter, ATimeOutSwitchesTheMachineOff) {
     EXPECT_TRUE(cook["mcFum"].visible());
 
     player.until("popEndDay.bt_exit");
-    const double stoppedAt = pointer();
+    const double stoppedAt = cook.barX();
     player.wait(1s);
-    EXPECT_EQ(pointer(), stoppedAt);
+    EXPECT_EQ(cook.barX(), stoppedAt);
     EXPECT_FALSE(cook["mcFum"].visible());
 }
 

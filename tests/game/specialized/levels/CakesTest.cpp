@@ -69,17 +69,14 @@ TEST_F(Cakes, AReplacedBaseKeepsWhatLayOnIt) {
 }
 
 TEST_F(Cakes, APauseInMidCarryLosesNoBaseAndATimeOutEndsTheBake) {
-    cook.hold(cook.item(kRound), "mcLocCuptor");
-    player.back();
-    player.up();
-    cook.answer("popMenuLobby", false);
+    cook.pauseInMidCarry(cook.item(kRound), "mcLocCuptor");
     EXPECT_EQ(basesOnShelf(), kBases.codes());
 
     player.wait(146s);
     cook.put(kRound, "mcLocCuptor");
     player.until("popEndDay.bt_exit");
     player.wait(10s);
-    EXPECT_LT(cook["mcBara.mc"].x(), 0);
+    EXPECT_LT(cook.barX(), 0);
 }
 
 TEST_F(Cakes, ThePayGoesByTheBaseOnThePlateAndNotByTheOneInTheOven) {

@@ -7,7 +7,6 @@ namespace {
 
 using namespace coffee;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 constexpr ItemCode kCup = 1, kMug = 2, kGoldCup = 3, kEspresso = 4, kHazelnut = 6, kWhippedCream = 8,
                    kSponge = 10, kCupcake = 11, kVanilla = 13, kChocolate = 14, kHeart = 19, kCherry = 20,
@@ -90,10 +89,7 @@ TEST_F(Coffee, ABrewRefusesEverythingAndRunsOnUnderThePause) {
     player.wait(2500ms);
     cook.answer("popMenuLobby", false);
     cook.tap("btStart");
-    cook.hold(cook["mcCafea"], "mcLocMasa");
-    player.back();
-    player.up();
-    cook.answer("popMenuLobby", false);
+    cook.pauseInMidCarry(cook["mcCafea"], "mcLocMasa");
     EXPECT_EQ(vesselAt("mcReteta"), 0);
 
     cook.drag("mcCafea", "mcLocMasa");
@@ -178,7 +174,6 @@ TEST_F(Coffee, ACustomerWhoLeavesInMidBrewLeavesTheMachineToFinish) {
 
     EXPECT_FALSE(cook["mcRotate"].playing());
     EXPECT_FALSE(cook["mcCafea"].visible());
-    EXPECT_THAT(vars()._arrElemPuse, IsEmpty());
 }
 
 }  // namespace

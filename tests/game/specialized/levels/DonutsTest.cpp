@@ -15,12 +15,16 @@ void fry(Cook& cook, Doneness doneness = Doneness::Gatit) {
     cook.tap("btStop");
 }
 
+/// Adds all that the ticket asks for.
+void decorate(Cook& cook) {
+    cook.put(kDecorations.within(cook.order()), "mcReteta");
+    for (const ItemCode drink : kDrinks.within(cook.order())) cook.pourDrink(drink);
+}
+
 void makeOrder(Cook& cook) {
     fry(cook);
     cook.drag("mcDrop", "mcReteta");
-    for (const ItemCode code : cook.order()) {
-        kDrinks.contains(code) ? cook.pourDrink(code) : cook.put(code, "mcReteta");
-    }
+    decorate(cook);
 }
 
 INSTANTIATE_TEST_SUITE_P(Donuts, EveryStation, testing::Values(Recipe{Station::Donuts, 40, makeOrder}));
@@ -71,10 +75,7 @@ TEST_F(Donuts, TheBinBringsTheDoughBackOnlyWithTheDonut) {
 
 TEST_F(Donuts, APauseInMidCarryPutsTheDonutBackAndItCanFryOnUntilItBurns) {
     fry(cook);
-    cook.hold(cook["mcDrop"], "mcReteta");
-    player.back();
-    player.up();
-    cook.answer("popMenuLobby", false);
+    cook.pauseInMidCarry(cook["mcDrop"], "mcReteta");
     EXPECT_EQ(cook["mcDrop"].alpha(), 1);
     EXPECT_FALSE(cook["mcGogoasa"].visible());
 
@@ -82,8 +83,7 @@ TEST_F(Donuts, APauseInMidCarryPutsTheDonutBackAndItCanFryOnUntilItBurns) {
     cook.cookTo(Doneness::Ars);
     cook.tap("btStop");
     cook.drag("mcDrop", "mcReteta");
-    cook.put(kDecorations.within(cook.order()), "mcReteta");
-    for (const ItemCode drink : kDrinks.within(cook.order())) cook.pourDrink(drink);
+    decorate(cook);
     cook.serve();
     EXPECT_EQ(vars()._nrCoins, 35);
 }
@@ -93,7 +93,7 @@ TEST_F(Donuts, TheFryerGoesOffWhenTheCustomerLeaves) {
     cook.drag("mcDragGogoasa", "mcDrop");
     player.until("popEndDay.bt_exit");
     player.wait(10s);
-    EXPECT_LT(cook["mcBara.mc"].x(), 0);
+    EXPECT_LT(cook.barX(), 0);
     EXPECT_FALSE(cook["mcDrop.mcFum"].visible());
     EXPECT_FALSE(cook["btStop"].visible());
 }

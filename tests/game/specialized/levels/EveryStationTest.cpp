@@ -90,8 +90,9 @@ TEST_P(EveryStation, ATapOnAShelfItemPlacesNothingAndTheCustomerLeavesInTheEnd) 
         EXPECT_FALSE(cook["btDone"].visible()) << "item " << code;
     }
 
-    player.until("popEndDay.bt_exit", 151s);
-    EXPECT_EQ(vars()._nrCoins, 0);
+    vars()._nrCoins = 30;  // the customer before has paid
+    press("popEndDay.bt_exit", 151s);
+    EXPECT_EQ(saved().punctaj.get(), kRichPlayer);
     EXPECT_THAT(vars()._arrElemPuse, IsEmpty());
 }
 

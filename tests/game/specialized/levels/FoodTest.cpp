@@ -21,7 +21,6 @@ protected:
         cook.serve();
         return vars()._arrElemPuse;
     }
-    double pointer() const { return cook["mcBara.mc"].x(); }
 };
 
 TEST_F(Food, ARawOrBurntDishPaysLessAndCountsAsAMistake) {
@@ -61,9 +60,9 @@ TEST_F(Food, ThePanStopsResumesAndKeepsFoodThatMissesThePlate) {
     EXPECT_FALSE(cook["btUpgrade"].visible());
 
     cook.tap("btStop");
-    const double stoppedAt = pointer();
+    const double stoppedAt = cook.barX();
     player.wait(2s);
-    EXPECT_EQ(pointer(), stoppedAt);
+    EXPECT_EQ(cook.barX(), stoppedAt);
     EXPECT_TRUE(cook["btUpgrade"].visible());
 
     cook.tap("btStop");
@@ -75,7 +74,7 @@ TEST_F(Food, ThePanStopsResumesAndKeepsFoodThatMissesThePlate) {
 
     cook.tap("btStop");
     player.wait(10s);
-    EXPECT_EQ(pointer(), 60);
+    EXPECT_EQ(cook.barX(), 60);
     EXPECT_EQ(cook["mcDropTigaie.mc"].frame(), lookOf(Doneness::Ars));
 }
 
@@ -147,7 +146,7 @@ TEST_F(Food, OnlyAWatchedVideoUpgradesThePanAndItIsSavedAtOnce) {
 
     cook.put(kPatty, "mcTigaie");
     player.wait(7.6s);
-    EXPECT_EQ(pointer(), 60);
+    EXPECT_EQ(cook.barX(), 60);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ constexpr ItemCode kWaffleBowl = 1, kGlass = 2, kCherries = 4, kBananas = 9, kCh
 constexpr ItemCode kStrawberry = 14, kMint = 15, kChocolate = 16;
 
 std::string atHolderOf(ItemCode scoop, std::string_view stem) {
-    return std::string(stem) + std::to_string(scoop - kScoops.first);
+    return std::string(stem) + std::to_string(kScoops.indexOf(scoop));
 }
 
 /// Takes a cup from the shelf through the holders to the serving spot.
@@ -80,15 +80,11 @@ TEST_F(Icecream, APourNeedsACupBelowAndHoldsItUntilItEndsHoweverLongThePause) {
 
 TEST_F(Icecream, APauseInMidCarryPutsTheCupBackAndATimeOutClosesTheDispenser) {
     cook.put(kGlass, "mcLoc_0");
-    cook.hold(cook["mcPahar_0"], "mcLocBlat");
-    player.back();
-    player.up();
-    cook.answer("popMenuLobby", false);
+    cook.pauseInMidCarry(cook["mcPahar_0"], "mcLocBlat");
     EXPECT_FALSE(cook["mcReteta"].visible());
     EXPECT_TRUE(cook["mcPahar_0"].overlaps(cook["mcLoc_0"]));
 
-    player.waitFor([this] { return cook["mcOrder.mcTimp.mcMask"].y() > 120.6; }, "the last half second",
-                   150s);
+    player.waitFor([this] { return cook.patienceY() > 120.6; }, "the last half second", 150s);
     cook.tap("mcDozator.bt_0");
     EXPECT_TRUE(cook["mcDozator.mc_0"].visible());
     player.until("popEndDay.bt_exit");

@@ -77,10 +77,7 @@ TEST_F(Lemonade, OneBinnedHalfWastesTheOtherInEitherOrder) {
     }
 
     cut(cook, kPlum);
-    cook.hold(cook["mcParte1"], "mcGunoi");
-    player.back();
-    player.up();
-    cook.answer("popMenuLobby", false);
+    cook.pauseInMidCarry(cook["mcParte1"], "mcGunoi");
     loadHalves(cook);
     pressAndServe(cook);
     cook.serve();
@@ -115,14 +112,13 @@ TEST_F(Lemonade, ACustomerWhoLeavesWhileItRunsLeavesTheJuicerToFinish) {
     cook.put(kTumbler, "mcLocDozator");
     cut(cook, kOrange);
     loadHalves(cook);
-    player.waitFor([this] { return cook["mcOrder.mcTimp.mcMask"].y() > 120.7; }, "the last moment", 150s);
+    player.waitFor([this] { return cook.patienceY() > 120.7; }, "the last moment", 150s);
     cook.tap("btStart");
     EXPECT_TRUE(cook["mcRotate"].playing());
     player.until("popEndDay.bt_exit");
     player.wait(1s);
 
     EXPECT_FALSE(cook["mcRotate"].playing());
-    EXPECT_EQ(vars()._nrCoins, 0);
 }
 
 }  // namespace

@@ -14,10 +14,7 @@ constexpr int kBaconPrice = 180;
 
 class Level : public StationTest {
 protected:
-    double patience() const { return cook["mcOrder.mcTimp.mcMask"].y(); }
-    double pointer() const { return cook["mcBara.mc"].x(); }
-
-    void queueACustomer() { vars()._arrNrClientiStatie.front() = 1; }
+    void queueACustomer() { waitingAt(Station::Food) = 1; }
 
     void serveABareBun() {
         cook.put(kBun, "mcFarfurie");
@@ -27,8 +24,8 @@ protected:
     void openBank() {
         startAt(Station::Food, [](SavedGame& save) { save.punctaj.set(kBaconPrice - 1); });
         player.tap(cook.item(kBacon));
-        player.tap(player.until("popUpBuy.bt_0"));
-        player.tap(player.until("popUpCoins.bt_0"));
+        press("popUpBuy.bt_0");
+        press("popUpCoins.bt_0");
         player.until("mcShop.bt_close");
     }
 };
@@ -71,9 +68,9 @@ TEST_F(Level, ATimeOutClosesTheConfirmationAndStopsTheMachines) {
     EXPECT_FALSE(player.find("popReplaceFood"));
     EXPECT_TRUE(vars()._bolExit);
     EXPECT_EQ(cook["mcDozator_0"].frame(), 1);
-    const double stoppedAt = pointer();
+    const double stoppedAt = cook.barX();
     player.wait(2s);
-    EXPECT_EQ(pointer(), stoppedAt);
+    EXPECT_EQ(cook.barX(), stoppedAt);
 }
 
 TEST_F(Level, ATimeOutEndsACarrySoThatItsReleasePlacesNothing) {
@@ -92,16 +89,16 @@ TEST_F(Level, TheMenuHoldsPatienceBarAndFillAlsoOfAnEggThatCracksUnderIt) {
     player.tap(cook.item(kCola));
     cook.put(kEgg, "mcTigaie");
     player.back();
-    const double pausedAt = patience();
+    const double pausedAt = cook.patienceY();
     player.wait(100s);
     EXPECT_EQ(player.clip("popMenuLobby").alpha(), 1);
-    EXPECT_EQ(patience(), pausedAt);
-    EXPECT_EQ(pointer(), -73);
+    EXPECT_EQ(cook.patienceY(), pausedAt);
+    EXPECT_EQ(cook.barX(), -73);
     EXPECT_EQ(cook["mcDozator_0"].frame(), 2);
 
     cook.answer("popMenuLobby", false);
     cook.cookTo(Doneness::Gatit);
-    EXPECT_GT(patience(), pausedAt);
+    EXPECT_GT(cook.patienceY(), pausedAt);
     EXPECT_EQ(cook["mcDozator_0"].frame(), 1);
 
     player.tap("btMenu");
@@ -116,10 +113,7 @@ TEST_F(Level, APauseReturnsWhatIsCarriedAndPlacesNothing) {
     for (Clip* thing : {&cook.item(kMustard), &cook["mcDropTigaie"]}) {
         SCOPED_TRACE(thing->name());
         const auto home = std::pair(thing->position(), thing->depth());
-        cook.hold(*thing, "mcFarfurie");
-        player.back();
-        player.up();
-        cook.answer("popMenuLobby", false);
+        cook.pauseInMidCarry(*thing, "mcFarfurie");
 
         EXPECT_EQ(std::pair(thing->position(), thing->depth()), home);
         EXPECT_TRUE(player.pointOn(*thing));
@@ -161,17 +155,17 @@ TEST_F(Level, ALockedItemIsBoughtForCoinsOrForAVideo) {
 
 TEST_F(Level, TheBankHoldsTheLevelUntilItIsClosed) {
     openBank();
-    const double pausedAt = patience();
+    const double pausedAt = cook.patienceY();
     player.back();
     player.wait(100s);
     EXPECT_FALSE(player.find("popMenuLobby"));
-    EXPECT_EQ(patience(), pausedAt);
+    EXPECT_EQ(cook.patienceY(), pausedAt);
 
     player.tap("mcShop.bt_close");
     player.wait(1s);
     cook.put(kBun, "mcFarfurie");
     EXPECT_TRUE(cook["btDone"].visible());
-    EXPECT_GT(patience(), pausedAt);
+    EXPECT_GT(cook.patienceY(), pausedAt);
 }
 
 TEST_F(Level, TheHomeButtonLeavesNothingOfItBehind) {

@@ -7,15 +7,10 @@ using testing::AnyOf;
 
 class Customers : public GameTest {
 protected:
-    int waiting(Station station) const { return vars()._arrNrClientiStatie[indexOf(station)]; }
-
-    std::string fastFoodClock() const {
-        return player.clip("statie_fast.mcCeas.txt_Min").text() + ":" +
-               player.clip("statie_fast.mcCeas.txt_Sec").text();
-    }
+    std::string fastFoodClock() const { return timeOn(player.clip("statie_fast.mcCeas")); }
 
     void sendAllAway() {
-        while (waiting(Station::Food) > 0) {
+        while (waitingAt(Station::Food) > 0) {
             enter(Station::Food);
             leaveByMenu();
         }
@@ -24,32 +19,32 @@ protected:
 
 TEST_F(Customers, ArriveByTheClockUntilTheStationIsFull) {
     startWith();
-    const int atFirst = waiting(Station::Food);
+    const int atFirst = waitingAt(Station::Food);
     EXPECT_THAT(atFirst, AnyOf(1, 2));
     EXPECT_EQ(fastFoodClock(), "01:00");
     player.wait(59.2s);
     EXPECT_EQ(fastFoodClock(), "00:01");
-    EXPECT_EQ(waiting(Station::Food), atFirst);
+    EXPECT_EQ(waitingAt(Station::Food), atFirst);
 
     player.wait(1s);
-    EXPECT_EQ(waiting(Station::Food), atFirst + 1);
+    EXPECT_EQ(waitingAt(Station::Food), atFirst + 1);
     EXPECT_EQ(player.clip("client" + std::to_string(atFirst) + "_s1").frame(),
               vars()._arrOrdineClienti[0][atFirst]);
 
     player.wait(300s);
-    EXPECT_EQ(waiting(Station::Food), 4);
-    EXPECT_EQ(waiting(Station::Coffee), 0);
+    EXPECT_EQ(waitingAt(Station::Food), 4);
+    EXPECT_EQ(waitingAt(Station::Coffee), 0);
     EXPECT_FALSE(player.shown("statie_fast.mcCeas"));
 
     enter(Station::Food);  // makes room, and the clock runs on through the level
     player.wait(60.2s);
-    EXPECT_EQ(waiting(Station::Food), 4);
+    EXPECT_EQ(waitingAt(Station::Food), 4);
 }
 
 TEST_F(Customers, EachMapIsPrefilledOnceAndNobodyIsSentAway) {
     startWith([](SavedGame& save) { unlockStations(save, 5); });
     player.wait(1.1s);
-    EXPECT_EQ(waiting(Station::Icecream), 1);
+    EXPECT_EQ(waitingAt(Station::Icecream), 1);
     player.wait(80s);
     const auto before = vars()._arrNrClientiStatie;
     player.tap("btMap");
@@ -58,7 +53,7 @@ TEST_F(Customers, EachMapIsPrefilledOnceAndNobodyIsSentAway) {
     startWith();
     sendAllAway();
     player.tap("btStopAll");
-    EXPECT_EQ(waiting(Station::Food), 0);
+    EXPECT_EQ(waitingAt(Station::Food), 0);
 }
 
 TEST_F(Customers, AnEmptyStationIsRefilledOnlyForAWatchedVideo) {
@@ -73,7 +68,7 @@ TEST_F(Customers, AnEmptyStationIsRefilledOnlyForAWatchedVideo) {
         EXPECT_FALSE(player.reachable("btShop"));
         player.tap("popFill.btYes");
         player.wait(1s);
-        EXPECT_EQ(waiting(Station::Food), customers);
+        EXPECT_EQ(waitingAt(Station::Food), customers);
     }
     EXPECT_GT(player.clip("client5_s1").frame(), 1);
     EXPECT_FALSE(player.shown("statie_fast.mcCeas"));

@@ -10,7 +10,7 @@ TEST_F(BonusHosting, TheMenuAndTheGamesTakeEveryPressUntilTheyAreClosed) {
     const Point map = player.clip("mcL").position();
     for (const auto& [button, screen] :
          {std::pair{"btGames", "popGames"}, {"btCrate", "popCrates"}, {"btGames", "popGames"}}) {
-        player.tap(player.until(button));
+        press(button);
         for (const char* beneath : {"btShop", "btGames", "mcPunctaj", "btSound", "btStopAll"}) {
             EXPECT_FALSE(player.reachable(beneath)) << beneath << " under " << screen;
         }
@@ -28,7 +28,7 @@ TEST_F(BonusHosting, TheMenuAndTheGamesTakeEveryPressUntilTheyAreClosed) {
 TEST_F(BonusHosting, ExperienceLeftOverFromALevelIsNotPaidAgain) {
     startWith();
     vars()._valXP = 6;
-    player.tap(player.until("btCrate"));
+    press("btCrate");
     player.tap("popCrates.btX");
     EXPECT_EQ(saved().xp.get(), 0);
 }
@@ -46,7 +46,7 @@ TEST_F(BonusHosting, TicketsAreResetByTheDayOfTheMonthAndShownInTheMenu) {
     for (const auto& [away, pulls, cardsLeft] : cases) {
         player.skip(away);
         start();
-        player.tap(player.until("btGames"));
+        press("btGames");
         EXPECT_EQ(player.clip("popGames.bt_0.mcBula.txtN").text(), pulls);
         EXPECT_EQ(player.clip("popGames.bt_1.mcBula").alpha(), cardsLeft ? 1 : 0);
     }

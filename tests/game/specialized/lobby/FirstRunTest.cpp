@@ -18,7 +18,7 @@ const Clip* shownArrow(const Clip& clip) {
 /// A new player, who presses only where the arrow points.
 class FirstRun : public GameTest {
 protected:
-    bool inTutorial() const { return saved()._firstBol.get(); }
+    bool inTutorial() const { return saved().inFirstRun(); }
     bool cooking() const { return vars().bbLevel && !vars()._bolExit; }
     const Clip* arrow() const { return shownArrow(player.runtime().stage()); }
 
@@ -36,7 +36,7 @@ protected:
         } else if (arrow()) {
             player.tapAt(arrow()->stageTransform().apply(Point{0, 14}));
         } else {
-            player.tap(player.until("popEndDay.bt_exit"));  // the second result has no arrow, and one way on
+            press("popEndDay.bt_exit");  // the second result has no arrow, and one way on
         }
     }
 
@@ -93,7 +93,7 @@ TEST_F(FirstRun, NothingButTheArrowsControlAnswersAndNobodyElseArrives) {
         player.wait(70s);
         EXPECT_EQ(arrow(), before);
         EXPECT_EQ(vars()._map, 1);
-        EXPECT_LE(vars()._arrNrClientiStatie[0] + vars()._arrNrClientiStatie[1], 1);
+        EXPECT_LE(waitingAt(Station::Food) + waitingAt(Station::Coffee), 1);
     });
     EXPECT_LT(steps, kMostSteps);
     expectOpenLobby();

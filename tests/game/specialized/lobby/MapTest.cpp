@@ -55,8 +55,7 @@ TEST_F(LobbyMap, OpensOnAWholeStationAndLetsEverythingBeDraggedClearOfTheControl
             bringIntoView(*target);
             EXPECT_TRUE(isInFullView(*target)) << target->name();
         }
-        player.tap("btMap");
-        player.untilGone("mcLoading");
+        changeMap();
     }
 }
 
@@ -82,7 +81,7 @@ TEST_F(LobbyMap, ALongPressOrThePressThatClosesThePopupOpensNoStation) {
 
     player.tap("statie_fast.mcLoc");
     ASSERT_TRUE(player.shown("mcSelect"));
-    player.tapAt({stall.x + 20, 90});  // beside the pop-up, over the stall
+    player.tapAt({stall.x + 20, 90});  // beside the popup, over the stall
     EXPECT_FALSE(player.shown("mcSelect"));
     EXPECT_EQ(player.clip("statie_fast.mc").frame(), 1);
 }
@@ -99,7 +98,7 @@ TEST_F(LobbyMap, HomeClosesWhateverIsOpenAndLeavesTheLobbyUsable) {
     };
     for (const auto& road : roads) {
         SCOPED_TRACE(road.back());
-        for (const char* control : road) player.tap(player.until(control));
+        for (const char* control : road) press(control);
         player.tap("btStopAll");
         player.wait(1s);
         EXPECT_FALSE(player.shown("mcSelect"));

@@ -19,8 +19,6 @@ protected:
         });
     }
 
-    void press(std::string_view path) { player.tap(player.until(path)); }
-
     /// Opens the shop and taps its way through it.
     void shop(std::initializer_list<std::string_view> steps) {
         press("btShop");
@@ -67,8 +65,7 @@ TEST_F(Shopping, ADecorationIsPaidForOnlyWhenConfirmedAndSurvivesARestart) {
 
 TEST_F(Shopping, ASlotComesIntoViewIfThereIsNoneToTap) {
     startRich();
-    press("btMap");
-    player.untilGone("mcLoading");
+    changeMap();
     const auto inReach = [this](const Clip* slot) { return player.pointOn(*slot).has_value(); };
     const std::vector<Clip*> slots = lobby().scene().slots(DecorationKind::Statues);
     player.down(kStage.centre());
@@ -96,8 +93,7 @@ TEST_F(Shopping, DraggingTheMapByASlotDoesNotPickIt) {
 
 TEST_F(Shopping, AFlowerOnTheSecondMapCanBeRemovedStraightAfterItsPurchase) {
     startRich();
-    press("btMap");
-    player.untilGone("mcLoading");
+    changeMap();
     shop({"cat_dec.bt_0", "cat_flori.bt_0"});
     pickSlot("f_3");
     press("but_v");

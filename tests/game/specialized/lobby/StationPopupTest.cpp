@@ -26,7 +26,7 @@ TEST_F(StationOptions, FollowTheStationsLevelAndQueue) {
     player.tap("popFill.btYes");
     player.wait(1s);
     EXPECT_EQ(litOptions(), "Enter");
-    EXPECT_EQ(vars()._arrNrClientiStatie[indexOf(Station::Cakes)], 8);
+    EXPECT_EQ(waitingAt(Station::Cakes), 8);
     player.tap("mcSelect.btX");
 
     openStation(Station::Donuts);

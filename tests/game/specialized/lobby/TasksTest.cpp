@@ -14,8 +14,9 @@ const Task kUnlockPizza{"Unlock Pizza Station", 0, "", "Pizza Station"};
 const Task kUpgrade{"Upgrade ", 1, " Station", "Station"};
 
 void leavePizzaItems(SavedGame& save, int left) {
-    for (ItemCode item = 1; itemsLeft(save, Station::Pizza) > left; ++item)
+    for (ItemCode item = 1; itemsLeft(save, Station::Pizza) > left; ++item) {
         save.ownItem(Station::Pizza, item);
+    }
 }
 
 class TaskList : public GameTest {
@@ -86,7 +87,7 @@ TEST_F(TaskList, OtherTasksOpenThePanel) {
 
     player.wait(1.1s);
     player.tap("taskMc.btX");
-    player.tap(player.until("mcTask"));
+    press("mcTask");
     EXPECT_TRUE(player.shown("taskMc"));
 }
 

@@ -8,7 +8,7 @@ class Visit : public GameTest {
 protected:
     void startWithAQueue(const SaveEdit& edit = {}) {
         startWith(edit);
-        vars()._arrNrClientiStatie[indexOf(Station::Food)] = 8;
+        waitingAt(Station::Food) = 8;
     }
 
     void visit() {
@@ -19,7 +19,7 @@ protected:
 
 TEST_F(Visit, TakesTheFirstCustomerAndSendsTheirLookToTheBack) {
     startWith();
-    vars()._arrNrClientiStatie[0] = 3;
+    waitingAt(Station::Food) = 3;
     vars()._arrOrdineClienti[0] = {5, 2, 9, 4, 7, 3, 8, 6};
     enter(Station::Food);
     EXPECT_EQ(vars()._client, 5);

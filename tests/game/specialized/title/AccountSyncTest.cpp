@@ -28,25 +28,20 @@ protected:
     void prepare(const Json& device, const Json& onServer, bool guestPending = false) {
         player.quit();
         const Json profile{
-            {"logFB", true}, {"idFB", kAccount}, {"_guest", "GuestTarn2"}, {"bolGuest", guestPending}};
+            {"logFB", true}, {"idFB", kAccount}, {"_guest", kName}, {"bolGuest", guestPending}};
         folder.write("gamePlayTime.json", jsonText(profile));
         folder.write(kAccountFile + ".json", jsonText(device));
         server.answer("/get.php", {jsonText(onServer)});
     }
 
-    void play() {
-        player.tap(player.until("bt_play"));
-        player.until("mcPunctaj");
-    }
-
     void relaunchAndPlay() {
         player.launch();
-        play();
+        pressPlay();
     }
 
     void keepGuestData() {
         player.launch();
-        player.tap(player.until("keepData"));
+        press("keepData");
         player.tap("okBtn");
     }
 
@@ -86,13 +81,13 @@ TEST_F(Mirror, TheDeviceCopyWinsUnlessOnlyTheServerHasProgress) {
 TEST_F(Mirror, KeptGuestDataReplacesBothCopiesEvenIfChosenOffline) {
     Json account = game(111, 5);
     account.update({{"rateGame", false}, {"_arrTimp", 7}});
-    folder.write("GuestTarn2.json", jsonText(game(333)));
+    folder.write(std::string(kName) + ".json", jsonText(game(333)));
 
     for (const bool online : {true, false}) {
         prepare(account, game(222, 9), true);
         if (!online) player.options.settings.probeAddress = LoopbackServer::kNobody;
         keepGuestData();
-        play();
+        pressPlay();
         EXPECT_EQ(vars()._saveDataBol, online);
         if (!online) {
             player.options.settings.probeAddress = Settings{}.probeAddress;
@@ -102,7 +97,7 @@ TEST_F(Mirror, KeptGuestDataReplacesBothCopiesEvenIfChosenOffline) {
         EXPECT_EQ(stored(kAccountFile)["punctaj"], 333);
         EXPECT_EQ(stored(kAccountFile)["rateGame"], false);
         EXPECT_FALSE(stored(kAccountFile).contains("_arrTimp"));
-        EXPECT_EQ(stored("GuestTarn2"), game(333));
+        EXPECT_EQ(stored(kName), game(333));
     }
 }
 
@@ -213,7 +208,7 @@ TEST_F(Mirror, AGuestNeverReachesTheServer) {
 
 TEST_F(Mirror, ARecordOfNonsenseStillPlays) {
     writeSave();
-    const Json keys = stored("GuestTarn2");
+    const Json keys = stored(kName);
     const Json nonsense[] = {"text", -5, 1e300, true, Json::array(), {{"a", 1}}, {-1, {1e99, "x"}, nullptr}};
     for (const Json& value : nonsense) {
         SCOPED_TRACE(jsonText(value));

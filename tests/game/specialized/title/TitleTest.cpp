@@ -7,14 +7,9 @@ namespace {
 class Title : public GameTest {
 protected:
     void logInWithFacebook() {
-        player.tap(player.until("bt_loginFB"));
-        player.tap(player.until("localAccountDialog.btLogin"));
+        press("bt_loginFB");
+        press("localAccountDialog.btLogin");
         player.untilGone("popLogin");
-    }
-
-    void play() {
-        player.tap(player.until("bt_play"));
-        player.until("mcPunctaj");
     }
 };
 
@@ -25,7 +20,7 @@ TEST_F(Title, ANewGuestReachesTheLobbyAndIsRememberedWithTheSoundSwitch) {
     player.tap("bt_login");
     player.tap("btSound");
     EXPECT_TRUE(player.audio.musicPaused);
-    play();
+    pressPlay();
     EXPECT_EQ(vars()._idLog, "GuestTarn2");
     EXPECT_THAT(player.journal.views, testing::ElementsAre("home screen", "Start game", "Lobby"));
     EXPECT_EQ(player.find("fer_loading"), nullptr);
@@ -42,7 +37,7 @@ TEST_F(Title, ANewGuestReachesTheLobbyAndIsRememberedWithTheSoundSwitch) {
 TEST_F(Title, AFacebookLoginIsRememberedAndItsGameComesBackFromTheLocalServer) {
     player.launch();
     logInWithFacebook();
-    play();
+    pressPlay();
     saved().punctaj.set(4321);
     saveGame(vars());
     const std::string account = vars()._idLog;
@@ -51,14 +46,14 @@ TEST_F(Title, AFacebookLoginIsRememberedAndItsGameComesBackFromTheLocalServer) {
     player.quit();
     folder.write(account + ".json", "{}");
     player.launch();
-    play();
+    pressPlay();
     EXPECT_EQ(saved().punctaj.get(), 4321);
     EXPECT_EQ(saved().email.get(), "chef@example.com");
 }
 
 TEST_F(Title, AFailedLoginSaysWhyAndLeavesBothButtonsWorking) {
     player.launch();
-    player.tap(player.until("bt_loginFB"));
+    press("bt_loginFB");
     player.until("localAccountDialog");
     player.back();
     EXPECT_EQ(player.awaitText("popLogin.txtError"), "Error connecting to Facebook! Please try again.");
@@ -68,7 +63,7 @@ TEST_F(Title, AFailedLoginSaysWhyAndLeavesBothButtonsWorking) {
     EXPECT_THAT(player.awaitText("popLogin.txtError"), testing::HasSubstr("check your internet connection"));
 
     player.tap("bt_login");
-    play();
+    pressPlay();
     EXPECT_FALSE(vars()._loginBol);
 }
 
@@ -81,17 +76,17 @@ TEST_F(Title, TheDataChoiceIsAskedUntilItIsConfirmed) {
     EXPECT_FALSE(player.reachable("bt_play"));
 
     player.launch();
-    player.tap(player.until("useDataFB"));
+    press("useDataFB");
     player.tap("okBtn");
 
     player.launch();
-    play();
+    pressPlay();
     EXPECT_EQ(saved().punctaj.get(), 2000);
 }
 
 TEST_F(Title, AGuestWhoNeverPlayedIsNotOfferedAsAChoice) {
     player.launch();
-    player.tap(player.until("bt_login"));
+    press("bt_login");
     player.launch();
     logInWithFacebook();
     EXPECT_TRUE(player.reachable("bt_play"));

@@ -1,6 +1,8 @@
 #include "game/reusables/minigames/frame/BonusGame.h"
 
 #include "game/reusables/analytics/analyticsAs.h"
+#include "game/reusables/ui/Animations.h"
+#include "game/reusables/ui/Sounds.h"
 #include "game/reusables/videoReward.h"
 
 namespace zest {
@@ -37,7 +39,7 @@ Clip& BonusGame::openWinPopup(PrizeKind kind, int amount) {
 }
 
 void BonusGame::close() {
-    playEffect(*this, "butoane");
+    playEffect(*this, sound::kButton);
     end(kCloseGame);
 }
 

@@ -1,5 +1,8 @@
 #include "game/reusables/minigames/frame/DailyGame.h"
 
+#include "game/reusables/ui/Animations.h"
+#include "game/reusables/ui/Sounds.h"
+
 namespace zest {
 namespace {
 
@@ -33,14 +36,15 @@ void DailyGame::dimPrizeButtons() {
 
 void DailyGame::pay(DailyPrize prize) {
     const bool coins = prize.kind == DailyPrize::Kind::Coins;
-    (coins ? vars()._baniG : vars()._valXP) += prize.amount;
+    int& winnings = coins ? vars()._baniG : vars()._valXP;
+    winnings += prize.amount;
 
     dimPrizeButtons();
     Clip& burst = screen()["mcWon"];
     burst["mcPrize.mcKind"].showFrame(coins ? PrizeLook::Coins : PrizeLook::Experience);
     burst["mcPrize.txtAmount"].setText("+" + std::to_string(prize.amount));
-    burst.playFrom(2);
-    _prizeSound = playSound(coins ? "iei_ban" : "castigaPremiu", [this] {
+    trigger(burst);
+    _prizeSound = playSound(coins ? sound::kCoins : sound::kPrize, [this] {
         _period.claim(runtime().date());
         showAndArm();
     });

@@ -1,5 +1,7 @@
 #include "game/reusables/minigames/frame/LevelledGame.h"
 
+#include "game/reusables/ui/Animations.h"
+#include "game/reusables/ui/Sounds.h"
 #include "game/reusables/ui/Texts.h"
 
 namespace zest {
@@ -34,7 +36,7 @@ void LevelledGame::completeLevel() {
     const bool won = ++_levelsCompleted == kLevels;
     if (won) _countdown.cancel();
     announce(won ? "All levels complete!" : "Level " + std::to_string(_levelsCompleted) + " complete!");
-    _playTime.playSound("finalLevelGame", [this, won] {
+    _playTime.playSound(sound::kLevelComplete, [this, won] {
         if (won) return openReward();
         ++_level;
         startLevel();
@@ -50,13 +52,13 @@ void LevelledGame::loseLife(std::string_view sound, Action carryOn) {
 void LevelledGame::tickCountdown() {
     --_secondsLeft;
     showTimeLeft(screen(), _secondsLeft);
-    if (_secondsLeft == 0) lose("Time's up!", "sad_face");
+    if (_secondsLeft == 0) lose("Time's up!", sound::kTimeUp);
 }
 
 void LevelledGame::announce(std::string words) {
     Clip& banner = screen()["mcBanner"];
     banner["txtTitle"].setText(std::move(words));
-    banner.playFrom(2);
+    trigger(banner);
 }
 
 void LevelledGame::stopPlay() {
@@ -68,13 +70,16 @@ void LevelledGame::stopPlay() {
 void LevelledGame::lose(std::string words, std::string_view sound) {
     stopPlay();
     announce(std::move(words));
-    playSound(sound, [this] { _levelsCompleted > 0 ? openReward() : end(kCloseGame); });
+    playSound(sound, [this] {
+        if (_levelsCompleted == 0) return end(kCloseGame);
+        openReward();
+    });
 }
 
 void LevelledGame::openReward() {
     stopPlay();
     screen()["mcBanner"].setVisible(false);
-    playEffect(*this, "castigaPremiu");
+    playEffect(*this, sound::kPrize);
     saveToMirror(vars());
     if (vars()._videoBol) return armReward(openPopup("popUpWin", PrizeKind::Coins));
     vars()._baniG = kPlainReward;
@@ -83,18 +88,20 @@ void LevelledGame::openReward() {
 
 void LevelledGame::armReward(Clip& popup) {
     _buttons.arm(popup["btX"], [this] {
-        playEffect(*this, "butoane");
+        playEffect(*this, sound::kButton);
         end(kFinalGame);
     });
     Clip* videoButton = popup.find("btVideo");
     if (!videoButton) return;
-    _buttons.arm(*videoButton, [this, &popup] {
-        const auto pay = [this] {
-            vars()._baniG = kVideoReward;
-            end(kFinalGame);
-        };
-        showVideo(pay, [this, &popup] { armReward(popup); });
-    });
+    _buttons.arm(*videoButton, [this, &popup] { watchForReward(popup); });
+}
+
+void LevelledGame::watchForReward(Clip& popup) {
+    const Action pay = [this] {
+        vars()._baniG = kVideoReward;
+        end(kFinalGame);
+    };
+    showVideo(pay, [this, &popup] { armReward(popup); });
 }
 
 }  // namespace zest

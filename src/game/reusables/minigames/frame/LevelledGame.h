@@ -40,6 +40,7 @@ private:
     void lose(std::string words, std::string_view sound);
     void openReward();
     void armReward(Clip& popup);
+    void watchForReward(Clip& popup);
 
     Limit _limit;
     Owner _playTime{this};

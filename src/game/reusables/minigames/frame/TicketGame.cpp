@@ -7,14 +7,9 @@ TicketGame::TicketGame(VarClass& vars, std::string_view screenName, IntField& ti
     : BonusGame(vars, screenName), _tickets(tickets), _caption(caption) {}
 
 void TicketGame::addTickets(int count) {
-    _tickets.set(std::max(_tickets.get() + count, 0));
+    _tickets.add(count);
     showTickets();
     saveToMirror(vars());
-}
-
-void TicketGame::payCoins(int coins) {
-    saved().punctaj.add(coins);
-    showCoins(vars());
 }
 
 void TicketGame::arm() {

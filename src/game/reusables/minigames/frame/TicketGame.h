@@ -14,7 +14,6 @@ protected:
     bool hasTicket() const { return _tickets.get() > 0; }
     /// Changes the count, which stays at 0 or above, and shows and sends it.
     void addTickets(int count);
-    void payCoins(int coins);
 
     /// Shows the tickets, and wires the close button, the video button and the game's own controls.
     void arm();

@@ -1,6 +1,7 @@
 #include "game/reusables/minigames/slot/SlotLever.h"
 
 #include "game/reusables/ui/Component.h"
+#include "game/reusables/ui/Sounds.h"
 
 namespace zest {
 namespace {
@@ -23,7 +24,7 @@ void SlotLever::grab() {
 void SlotLever::follow() {
     const double y = runtime().pointer().position().y;
     if (y - _notchY <= kShortestNotch) return;
-    playEffect(*this, "tragi_maneta");
+    playEffect(*this, sound::kLever);
     _notchY = y;
     _lever.showFrame(_lever.frame() + 1);
     if (_lever.frame() < kPulled) return;

@@ -6,7 +6,7 @@ namespace zest {
 
 /// The slot machine's lever. It goes down a notch at a time as the pointer drags it, and springs back when
 /// it is let go or has reached the bottom.
-class SlotLever : private Owner {
+class SlotLever final : private Owner {
 public:
     /// `onPulled` runs when it reaches the bottom, and `onRest` whenever it is up again.
     SlotLever(Owner* parent, Clip& lever, Action onPulled, Action onRest);

@@ -1,5 +1,8 @@
 #include "game/reusables/minigames/slot/SlotReel.h"
 
+#include "game/reusables/ui/Animations.h"
+#include "game/reusables/ui/Sounds.h"
+
 namespace zest {
 namespace {
 
@@ -25,7 +28,7 @@ void SlotReel::rewind() {
 void SlotReel::runPass(ReelRoll left, double firstTick) {
     rewind();
     _tickY = kFirstCellY + firstTick;
-    if (!_rattle.active()) _rattle = playSound("curg_castiguri");
+    if (!_rattle.active()) _rattle = playSound(sound::kReel);
 
     if (left.passes > 0) {
         runTo(kWholePass, 1s, [this, left] { runPass({left.passes - 1, left.cell}, kCellPitch); });
@@ -45,7 +48,7 @@ void SlotReel::runTo(int cell, Duration length, Action then) {
 void SlotReel::tick() {
     if (_strip.y() <= _tickY) return;
     _tickY = _strip.y() + kCellPitch;
-    _pointer.playFrom(2);
+    trigger(_pointer);
 }
 
 }  // namespace zest

@@ -6,7 +6,7 @@
 namespace zest {
 
 /// The slot machine's strip of prizes, which rolls down past a ticking pointer.
-class SlotReel : private Owner {
+class SlotReel final : private Owner {
 public:
     SlotReel(Owner* parent, Clip& strip, Clip& pointer, Action onStop);
 

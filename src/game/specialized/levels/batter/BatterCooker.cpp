@@ -1,5 +1,7 @@
 #include "game/specialized/levels/batter/BatterCooker.h"
 
+#include "game/reusables/ui/Animations.h"
+
 namespace zest {
 namespace {
 
@@ -24,10 +26,10 @@ BatterCooker::BatterCooker(levelStationAs& level, Machine machine, const Clip& p
           _hooks.showHeat(on);
       }) {
     _bar.wireStopButton(_stopButton);
-    level.wire(
-        _pot, [this] { downOalaCoca(); }, [this] { return _base == Base::None; });
-    level.wire(
-        _batter, [this] { dragCoca(); }, [this] { return _bar.halted(); });
+    const Condition noBase = [this] { return _base == Base::None; };
+    level.wireWhile(noBase, _pot, [this] { downOalaCoca(); });
+    const Condition stopped = [this] { return _bar.halted(); };
+    level.wireWhile(stopped, _batter, [this] { dragCoca(); });
 }
 
 void BatterCooker::plateEmptied() {

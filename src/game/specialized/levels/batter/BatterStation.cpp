@@ -23,7 +23,7 @@ BatterStation::BatterStation(VarClass& vars, Station station, BatterCooker::Mach
       _cooker(*this, machine, _mcReteta,
               {.showHeat = [this](bool on) { showHeat(on); },
                .plated = [this](Doneness doneness) { plateBase(doneness); }}) {
-    vars._arrValueElem.clear();
+    forgetSnapshot(vars);
     wireToBin(_mcReteta, [this] { resetReteta(); });
 }
 

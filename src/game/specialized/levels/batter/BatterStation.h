@@ -23,7 +23,7 @@ private:
     ServedDish collectDish() override;
 
     void plateBase(Doneness doneness);
-    void resetReteta();
+    void resetReteta();  // empties the plate
 
     Clip& _mcReteta;  // the plate
     ToppingLayers _toppings;

@@ -5,7 +5,7 @@
 namespace zest {
 
 /// The waffle station, whose iron closes while it cooks.
-class levelWaffleAs : public BatterStation {
+class levelWaffleAs final : public BatterStation {
 public:
     explicit levelWaffleAs(VarClass& vars)
         : BatterStation(vars, Station::Waffle, {.name = "mcAparat", .freshFrame = 15}) {}

@@ -1,5 +1,7 @@
 #include "game/specialized/levels/cakes/CakeOven.h"
 
+#include "game/reusables/ui/Animations.h"
+
 namespace zest {
 
 CakeOven::CakeOven(levelStationAs& level, const Clip& plate, Action onPlate)

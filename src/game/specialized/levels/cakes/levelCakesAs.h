@@ -7,7 +7,7 @@ namespace zest {
 
 /// The bakery: a baked base on a plate, under creams, sauces and toppings that each have a layer of their
 /// own.
-class levelCakesAs : public levelStationAs {
+class levelCakesAs final : public levelStationAs {
 public:
     explicit levelCakesAs(VarClass& vars);
 

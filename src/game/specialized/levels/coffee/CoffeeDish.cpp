@@ -28,7 +28,7 @@ ItemCodes CoffeeDish::codes() const {
         if (_parts[part].visible()) held.push_back(group.codeOf(_parts[part].frame()));
     }
     for (const ItemCode code : kDecorations.codes()) {
-        if (_pieces[code - kDecorations.first].alpha() > 0) held.push_back(code);
+        if (_pieces[kDecorations.indexOf(code)].alpha() > 0) held.push_back(code);
     }
     return held;
 }
@@ -48,12 +48,15 @@ void CoffeeDish::add(ItemCode code) {
         fillSlot(_parts[Cream], kCreams.numberOf(code));
     } else {
         _parts[Decorations].setVisible(true);
-        if (_parts[Cream].visible()) _pieces[code - kDecorations.first].setAlpha(1);
+        if (_parts[Cream].visible()) _pieces[kDecorations.indexOf(code)].setAlpha(1);
     }
 }
 
 void CoffeeDish::takeFrom(CoffeeDish& other) {
-    for (const ItemCode code : other.codes()) code == other.vessel() ? begin(code) : add(code);
+    begin(other.vessel());
+    for (const ItemCode code : other.codes()) {
+        if (code != other.vessel()) add(code);
+    }
     _parts[Decorations].setVisible(other.decorated());
     other.clear();
 }

@@ -5,6 +5,8 @@
 namespace zest {
 namespace {
 
+using namespace coffee;
+
 constexpr Duration kBrewTime = 3s;
 constexpr int kBrewingFrame = 2;
 // Where the mask over the coffee stands.
@@ -13,22 +15,20 @@ constexpr double kFullY = 8;
 
 }  // namespace
 
-using namespace coffee;
-
 CoffeeMachine::CoffeeMachine(levelStationAs& level)
     : _level(level), _motor(level), _cup(level.scene()["mcCafea"]) {
-    level.wire(
-        _motor.button(), [this] { startDozator(); }, [this] { return loaded() && !_cup.coffee().visible(); });
+    const Condition ready = [this] { return loaded() && !_cup.coffee().visible(); };
+    level.wireWhile(ready, _motor.button(), [this] { startDozator(); });
 }
 
 DropRule CoffeeMachine::dropRule(ItemCode code) {
     const Condition idle = [this] { return !_motor.running(); };
     if (kCups.contains(code)) {
-        return {cup(), [this, code] { _level.replaceIf(_cup.taken(), [this, code] { putCup(code); }); },
-                idle};
+        const Action put = [this, code] { putCup(code); };
+        return {cup(), [this, put] { _level.replaceIf(_cup.taken(), put); }, idle};
     }
-    return {_motor.body(),
-            [this, code] { _level.replaceIf(_kind.has_value(), [this, code] { loadKind(code); }); }, idle};
+    const Action load = [this, code] { loadKind(code); };
+    return {_motor.body(), [this, load] { _level.replaceIf(_kind.has_value(), load); }, idle};
 }
 
 TutorialSteps CoffeeMachine::tutorialSteps(ItemCode cup, ItemCode kind) const {

@@ -6,6 +6,8 @@
 namespace zest {
 namespace {
 
+using namespace coffee;
+
 enum class TicketFrame { CoffeeOnly = 1, CakeOnly, Both };
 
 constexpr int kCoffeeSlots = 3;
@@ -13,8 +15,6 @@ constexpr int kTicketSlots = 8;
 constexpr int kPourStart = 2;
 
 }  // namespace
-
-using namespace coffee;
 
 levelCoffeeAs::levelCoffeeAs(VarClass& vars)
     : levelStationAs(vars, Station::Coffee, coffee::drawOrder),
@@ -24,8 +24,8 @@ levelCoffeeAs::levelCoffeeAs(VarClass& vars)
       _table(scene()["mcReteta"]),
       _servedCake(scene()["mcPrep1"]),
       _servedCoffee(scene()["mcPrep2"]) {
-    wire(
-        _machine.cup(), [this] { dragCafea(); }, [this] { return _machine.brewed(); });
+    const Condition brewed = [this] { return _machine.brewed(); };
+    wireWhile(brewed, _machine.cup(), [this] { dragCafea(); });
     wire(_table.clip(), [this] { dragReteta(); });
 }
 
@@ -33,7 +33,8 @@ void levelCoffeeAs::showOrder(Clip& ticket) {
     using enum TicketFrame;
     const bool hasCoffee = kCups.contains(order().front());
     const bool hasCake = kDecorations.contains(order().back());
-    ticket.showFrame(!hasCake ? CoffeeOnly : hasCoffee ? Both : CakeOnly);
+    const TicketFrame withCake = hasCoffee ? Both : CakeOnly;
+    ticket.showFrame(hasCake ? withCake : CoffeeOnly);
     ticket["mcSemn"].setVisible(hasCoffee && hasCake);
 
     const int first = hasCoffee ? 0 : kCoffeeSlots;
@@ -76,20 +77,18 @@ void levelCoffeeAs::stopStation() {
 levelStationAs::ServedDish levelCoffeeAs::collectDish() {
     recordSlots(vars(), _servedCake.parts() + _servedCoffee.parts());
     if (_servedCake.decorated()) {
-        for (const Clip* piece : _servedCake.pieces())
+        for (const Clip* piece : _servedCake.pieces()) {
             vars()._arrValueElem.push_back(piece->alpha() > 0 ? 1 : 0);
+        }
     }
 
-    ItemCodes codes = _servedCoffee.codes();
-    for (const ItemCode code : _servedCake.codes()) codes.push_back(code);
-    return {.codes = codes};
+    return {.codes = _servedCoffee.codes() + _servedCake.codes()};
 }
 
 void levelCoffeeAs::dragCafea() {
-    const Action puneCafeaMasa = [this] { _machine.moveCupTo(_table); };
-    carry(_machine.cup(),
-          {binRule([this] { _machine.resetCafea(); }),
-           {_mcLocMasa, [this, puneCafeaMasa] { takeTable(_table.holdsCoffee(), puneCafeaMasa); }}});
+    const Action puneCafeaMasa = [this] { _machine.moveCupTo(_table); };  // sets it on the table
+    const Action toTable = [this, puneCafeaMasa] { takeTable(_table.holdsCoffee(), puneCafeaMasa); };
+    carry(_machine.cup(), {binRule([this] { _machine.resetCafea(); }), {_mcLocMasa, toTable}});
 }
 
 void levelCoffeeAs::dragReteta() {
@@ -97,12 +96,9 @@ void levelCoffeeAs::dragReteta() {
 }
 
 void levelCoffeeAs::dropOnDish(ItemCode code) {
-    if (code == kPouredMilk || kCreams.contains(code)) {
-        pour(
-            code, [this, code] { _table.add(code); }, kPourStart);
-    } else {
-        _table.add(code);
-    }
+    const Action addToDish = [this, code] { _table.add(code); };
+    if (code == kPouredMilk || kCreams.contains(code)) return pour(code, addToDish, kPourStart);
+    addToDish();
 }
 
 void levelCoffeeAs::dropBase(ItemCode code) {
@@ -129,7 +125,8 @@ void levelCoffeeAs::takeTable(bool sameKind, Action place) {
         discard(_table);
         place();
     };
-    sameKind ? loadPopReplace(clearAndPlace) : loadPopReset(clearAndPlace);
+    if (sameKind) return loadPopReplace(clearAndPlace);
+    loadPopReset(clearAndPlace);
 }
 
 void levelCoffeeAs::discard(CoffeeDish& dish) {

@@ -6,7 +6,7 @@ namespace zest {
 
 /// The coffee station. A coffee goes from the machine to the work table for its milk, and a cake is built
 /// there; the counter has one place for each, and Done serves whatever stands on it.
-class levelCoffeeAs : public levelStationAs {
+class levelCoffeeAs final : public levelStationAs {
 public:
     explicit levelCoffeeAs(VarClass& vars);
 

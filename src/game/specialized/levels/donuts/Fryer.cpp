@@ -1,5 +1,7 @@
 #include "game/specialized/levels/donuts/Fryer.h"
 
+#include "game/reusables/ui/Animations.h"
+
 namespace zest {
 
 Fryer::Fryer(levelStationAs& level, const Clip& plate, std::function<void(Doneness)> onPlated)

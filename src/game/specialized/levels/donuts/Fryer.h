@@ -19,11 +19,11 @@ public:
     TutorialSteps tutorialSteps() const;
 
 private:
-    void downGogoasa();
+    void downGogoasa();  // picks up the dough
     void fry();
     /// Only a donut in a stopped fryer can be taken out.
     void showHeat(bool on);
-    void dragGogoasa();
+    void dragGogoasa();  // picks up the fried donut
     void empty();
 
     levelStationAs& _level;

@@ -25,7 +25,7 @@ levelDonutsAs::levelDonutsAs(VarClass& vars)
       _toppings(*this, _mcReteta, layout()),
       _fryer(*this, _mcReteta, [this](Doneness doneness) { plateDonut(doneness); }),
       _dispensers(*this, kDrinks) {
-    vars._arrValueElem.clear();
+    forgetSnapshot(vars);
     wireToBin(_mcReteta, [this] { resetReteta(); });
 }
 

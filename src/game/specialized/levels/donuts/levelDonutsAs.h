@@ -7,7 +7,7 @@
 namespace zest {
 
 /// The donut station: a fried donut with toppings and sauces, and sometimes a drink.
-class levelDonutsAs : public levelStationAs {
+class levelDonutsAs final : public levelStationAs {
 public:
     explicit levelDonutsAs(VarClass& vars);
 
@@ -22,7 +22,7 @@ private:
 
     bool holdsDonut() const;
     void plateDonut(Doneness doneness);
-    void resetReteta();
+    void resetReteta();  // empties the plate
 
     Clip& _mcReteta;  // the plate
     ToppingLayers _toppings;

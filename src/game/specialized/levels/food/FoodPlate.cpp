@@ -43,12 +43,11 @@ FoodPlate::Base FoodPlate::base() const {
 
 ItemCodes FoodPlate::codes() const {
     ItemCodes codes;
-    if (base() != Base::None)
+    if (base() != Base::None) {
         codes.push_back((base() == Base::Bun ? kBuns : kPanItems).codeOf(_bottom.frame()));
+    }
     if (_patty.visible()) codes.push_back(_patty.frame());
-    for (const ItemCode topping : _toppings.codes()) codes.push_back(topping);
-    for (const int sauce : _sauces.codes()) codes.push_back(kSauces.codeOf(sauce));
-    return codes;
+    return codes + _toppings.codes() + _sauces.codesByNumber(kSauces);
 }
 
 bool FoodPlate::cooked() const {

@@ -7,7 +7,7 @@
 namespace zest {
 
 /// The fast-food station: a burger or a pan dish with toppings and sauces, and sometimes a drink.
-class levelFoodAs : public levelStationAs {
+class levelFoodAs final : public levelStationAs {
 public:
     explicit levelFoodAs(VarClass& vars);
 

@@ -22,10 +22,12 @@ const Clip& hitArea(const Clip& clip);
 
 /// Carries one clip at a time under the pointer. However a carry ends, the clip is first put back at its
 /// place and depth; only then does a drop rule act, so a miss and a pause need no code of their own.
-class Carrier : public Owner {
+class Carrier final : public Owner {
 public:
-    /// Only targets that `admits` lets through count; `onDrop` hears of each drop, and whether a rule took it.
-    Carrier(Owner* parent, std::function<bool(const Clip& target)> admits, std::function<void(bool landed)> onDrop);
+    /// Only targets that `admits` lets through count; `onDrop` hears of each drop, and whether a rule took
+    /// it.
+    Carrier(Owner* parent, std::function<bool(const Clip& target)> admits,
+            std::function<void(bool landed)> onDrop);
 
     bool carrying() const { return _carry.has_value(); }
 

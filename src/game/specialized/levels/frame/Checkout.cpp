@@ -1,6 +1,7 @@
 #include "game/specialized/levels/frame/Checkout.h"
 
 #include "game/reusables/endDayClass.h"
+#include "game/reusables/ui/Outcomes.h"
 #include "game/reusables/ui/Outpost.h"
 #include "game/reusables/verifyClass.h"
 #include "game/rules/LevelSettings.h"
@@ -12,7 +13,7 @@ Checkout::Checkout(Component& level, Clip& scene, Station station)
 
 void Checkout::serve(bool cooked, Duration timeUsed, Action onChecked) {
     Clip& check = _scene.add<verifyClass>(_vars);
-    check.setPosition(Point{} - _scene.position());
+    check.setPosition(Point{} - _scene.position());  // it is laid out for the stage
     on(check, kClosePop, [this, &check, cooked, timeUsed, onChecked = std::move(onChecked)] {
         check.remove();
         if (onChecked) onChecked();
@@ -30,7 +31,7 @@ void Checkout::finalTimpGatit(Duration patience) {
 
 void Checkout::backToLobby() {
     _vars._finLevel = true;
-    _level.dispatch("finLevel");
+    _level.dispatch(kFinLevel);
 }
 
 void Checkout::finalVerify(bool cooked) {
@@ -43,7 +44,7 @@ void Checkout::finalVerify(bool cooked) {
                             .stationLevel = saved.stationLevel(_station),
                             .mistakes = _vars._gresit,
                             .cooked = cooked,
-                            .firstGame = saved._firstBol.get()});
+                            .firstGame = saved.inFirstRun()});
     saved.xp.add(pay.xp);
     _vars._valXP += pay.xp;
     _vars._nrCoins = pay.coins;
@@ -66,7 +67,7 @@ void Checkout::endDayPopUp(Duration timeUsed, bool timedOut) {
     });
     on(result, kNextClient, [this, &result] {
         result.remove();
-        _level.dispatch("reloadLevel");
+        _level.dispatch(kReloadLevel);
     });
 }
 

@@ -5,8 +5,8 @@
 namespace zest {
 
 /// The end of one customer: the order check, the pay and the result popup, and then the level's last word to
-/// the lobby, "finLevel" or "reloadLevel".
-class Checkout : public Owner {
+/// the lobby, `kFinLevel` or `kReloadLevel`.
+class Checkout final : public Owner {
 public:
     Checkout(Component& level, Clip& scene, Station station);
 
@@ -17,9 +17,9 @@ public:
     void backToLobby();
 
 private:
-    void finalVerify(bool cooked);
+    void finalVerify(bool cooked);  // the check is over: works out the pay
     void countForTask();
-    void endDayPopUp(Duration timeUsed, bool timedOut);
+    void endDayPopUp(Duration timeUsed, bool timedOut);  // opens the result
 
     Component& _level;
     VarClass& _vars;

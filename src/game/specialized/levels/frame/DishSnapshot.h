@@ -7,6 +7,11 @@
 
 namespace zest {
 
+/// Drops what the dish before this one has left in `_arrValueElem`.
+inline void forgetSnapshot(VarClass& vars) {
+    vars._arrValueElem.clear();
+}
+
 /// Replaces `_arrValueElem` by whether each slot is filled, and `_arrFrameElem` by its frame.
 inline void recordSlots(VarClass& vars, const Slots& slots) {
     vars._arrValueElem.clear();

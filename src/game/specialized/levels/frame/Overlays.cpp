@@ -5,6 +5,8 @@
 #include "game/reusables/buyItemsClass.h"
 #include "game/reusables/buyItemsVideoClass.h"
 #include "game/reusables/shopClass.h"
+#include "game/reusables/ui/Animations.h"
+#include "game/reusables/ui/Outcomes.h"
 #include "game/reusables/ui/Outpost.h"
 
 namespace zest {
@@ -24,19 +26,19 @@ void Overlays::close() {
 
 void Overlays::ask(std::string_view popup, Action onYes) {
     _mcPop = _scene.add(popup);
-    _mcPop->setPosition(Point{} - _scene.position());
+    _mcPop->setPosition(Point{} - _scene.position());  // it is laid out for the stage
     wireAnswers(*_mcPop, std::move(onYes));
 }
 
 void Overlays::loadPopMenu() {
-    if (open() || _vars.saved()._firstBol.get()) return;
+    if (open() || _vars.saved().inFirstRun()) return;
     showPaused(fadeIn(outpostOf(_level, _vars._mcRoot->add("popMenuLobby"))));
     wireAnswers(*_mcPop, _hooks.leave);
 }
 
 void Overlays::clickItem(ItemCode code) {
     // The first guided run needs its coins, and its bank has no way out.
-    if (_vars.saved()._firstBol.get()) return;
+    if (_vars.saved().inFirstRun()) return;
 
     if (_vars.saved().itemPrice(_station, code).video() && _vars._videoBol) {
         showPaused(_level.add<buyItemsVideoClass>(_vars, _station, code));
@@ -64,7 +66,6 @@ void Overlays::wireAnswers(Clip& popup, Action onYes) {
 
 void Overlays::buyItems() {
     close();
-    showCoins(_vars);
     _hooks.itemBought();
 }
 

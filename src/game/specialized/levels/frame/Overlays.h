@@ -6,7 +6,7 @@ namespace zest {
 
 /// What can lie over a level in play, one thing at a time: a question, which lets time run on, and the pause
 /// menu and the chain from an unlock offer to the bank, which do not.
-class Overlays : public Owner {
+class Overlays final : public Owner {
 public:
     struct Hooks {
         std::function<void(bool paused)> pause;
@@ -39,7 +39,7 @@ private:
     Clip& _scene;
     Station _station;
     Hooks _hooks;
-    Ref<Clip> _mcPop;
+    Ref<Clip> _mcPop;  // what is open
     Job _bankWatch;
 };
 

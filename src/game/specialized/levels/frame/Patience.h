@@ -5,7 +5,7 @@
 namespace zest {
 
 /// The customer's patience, which the bar on the ticket both shows and measures.
-class Patience : public Owner {
+class Patience final : public Owner {
 public:
     Patience(Owner* parent, Clip& mask, Duration length) : Owner(parent), _mask(mask), _length(length) {}
 

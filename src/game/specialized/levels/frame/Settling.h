@@ -8,15 +8,17 @@ namespace zest {
 
 /// A topping drops into place.
 inline void dropIntoPlace(levelStationAs& level, Clip& layer) {
+    constexpr double kRaisedScale = 1.3;
     const Point rest = layer.scale();
-    layer.setScale(rest.x * 1.3, rest.y * 1.3);
-    level.playTime()->tween(layer, {.scaleX = rest.x, .scaleY = rest.y}, 0.2s);
+    layer.setScale(rest.x * kRaisedScale, rest.y * kRaisedScale);
+    level.playTime().tween(layer, {.scaleX = rest.x, .scaleY = rest.y}, 0.2s);
 }
 
 /// A sauce spreads while its bottle pours.
 inline void spreadOut(levelStationAs& level, Clip& layer) {
-    layer.setScale(0.1);
-    level.playTime()->tween(layer, {.scaleX = 1, .scaleY = 1}, 0.7s);
+    constexpr double kFirstDropScale = 0.1;
+    layer.setScale(kFirstDropScale);
+    level.playTime().tween(layer, {.scaleX = 1, .scaleY = 1}, 0.7s);
 }
 
 }  // namespace zest

@@ -16,11 +16,9 @@ PadlockFrame padlockFor(PriceMarker price, bool videoLoaded) {
 
 }  // namespace
 
-Shelf::Shelf(VarClass& vars, Station station, const Clip& scene) : _vars(vars), _station(station) {
-    while (Clip* item = scene.find("mc_" + std::to_string(_arrElem.size()))) {
-        _arrElem.push_back(item);
-        item->showFrame(_arrElem.size());
-    }
+Shelf::Shelf(VarClass& vars, Station station, const Clip& scene)
+    : _vars(vars), _station(station), _arrElem(scene.numbered("mc_")) {
+    for (const ItemCode code : all().codes()) (*this)[code].showFrame(code);
 }
 
 bool Shelf::owned(ItemCode code) const {
@@ -37,7 +35,9 @@ void Shelf::seteazaElemente() const {
     for (const ItemCode code : all().codes()) {
         Clip& padlock = (*this)[code]["mcLacat"];
         padlock.setVisible(!owned(code));
-        if (!owned(code)) padlock.showFrame(padlockFor(_vars.saved().itemPrice(_station, code), _vars._videoBol));
+        if (!owned(code)) {
+            padlock.showFrame(padlockFor(_vars.saved().itemPrice(_station, code), _vars._videoBol));
+        }
         shade(code);
     }
 }

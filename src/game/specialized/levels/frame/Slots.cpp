@@ -25,7 +25,7 @@ Slots::Slots(const Clip& parent, std::initializer_list<std::string_view> names) 
 }
 
 Slots operator+(Slots slots, const Slots& more) {
-    slots._slots.insert(slots._slots.end(), more.begin(), more.end());
+    slots._slots = slots._slots + more._slots;
     return slots;
 }
 
@@ -52,11 +52,17 @@ int Slots::filledCount() const {
     return static_cast<int>(std::ranges::count_if(_slots, &Clip::visible));
 }
 
-ItemCodes Slots::codes(int offset) const {
+ItemCodes Slots::codes() const {
     ItemCodes filled;
     for (const Clip* slot : _slots) {
-        if (slot->visible()) filled.push_back(slot->frame() + offset);
+        if (slot->visible()) filled.push_back(slot->frame());
     }
+    return filled;
+}
+
+ItemCodes Slots::codesByNumber(ItemGroup group) const {
+    ItemCodes filled;
+    for (const int number : codes()) filled.push_back(group.codeOf(number));
     return filled;
 }
 

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/display/Clip.h"
-#include "game/reusables/ui/Animations.h"
 #include "game/rules/ItemCodes.h"
 
 namespace zest {
@@ -16,7 +15,6 @@ void showSauces(const Clip& ticket, const ItemCodes& order, ItemGroup sauces, do
 /// A row of places on a ticket or a dish. An empty place is hidden, and a filled one shows its item's frame.
 class Slots {
 public:
-    Slots() = default;
     /// The children of `parent` named `stem` and a number, `count` of them from `first` on.
     Slots(const Clip& parent, std::string_view stem, int count, int first = 0);
     /// The children of `parent` with these names.
@@ -36,8 +34,9 @@ public:
     void clear() const;
 
     int filledCount() const;
-    /// The frames of the filled places, each plus `offset`.
-    ItemCodes codes(int offset = 0) const;
+    /// What `fill` and `fillByNumber` have put in.
+    ItemCodes codes() const;
+    ItemCodes codesByNumber(ItemGroup group) const;
 
 private:
     std::vector<Clip*> _slots;

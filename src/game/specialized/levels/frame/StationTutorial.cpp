@@ -58,7 +58,8 @@ void StationTutorial::loadTutorial() {
     if (!step() || !step()->control || _hand() == Hand::Held) return putArrowAway();
 
     if (step()->revealed) step()->revealed->setVisible(true);
-    _hand() == Hand::Carrying&& step()->target ? pointAtTarget() : pointAtControl();
+    if (_hand() == Hand::Carrying && step()->target) return pointAtTarget();
+    pointAtControl();
 }
 
 void StationTutorial::pointAtControl() {

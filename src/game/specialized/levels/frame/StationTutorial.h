@@ -6,7 +6,7 @@ namespace zest {
 
 /// Leads the player through a list of steps: the arrow points at the one control that responds, and during
 /// its carry at the one place that takes the drop. Until it is started it restricts nothing.
-class StationTutorial : public Owner {
+class StationTutorial final : public Owner {
 public:
     /// What the level's player can do at the moment.
     enum class Hand { Free, Carrying, Held };
@@ -23,6 +23,7 @@ public:
 
 private:
     const TutorialStep* step() const;
+    /// Passes the waits that are over, and sets the arrow for the step that is left.
     void loadTutorial();
     void pointAtControl();
     void pointAtTarget();

@@ -27,7 +27,7 @@ void ToppingLayers::clear() {
 }
 
 ItemCodes ToppingLayers::codes() const {
-    return _layout.listedAsPlaced ? _level.vars()._arrElemPuse : _layers.codes(_layout.items.first - 1);
+    return _layout.listedAsPlaced ? _level.vars()._arrElemPuse : _layers.codesByNumber(_layout.items);
 }
 
 Clip& ToppingLayers::fillLayer(ItemCode code) const {

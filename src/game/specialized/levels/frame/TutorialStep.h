@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/rules/Lists.h"
 #include "game/specialized/levels/frame/LevelGate.h"
 
 namespace zest {
@@ -45,10 +46,5 @@ struct TutorialStep {
 };
 
 using TutorialSteps = std::vector<TutorialStep>;
-
-inline TutorialSteps operator+(TutorialSteps steps, const TutorialSteps& later) {
-    steps.insert(steps.end(), later.begin(), later.end());
-    return steps;
-}
 
 }  // namespace zest

@@ -1,5 +1,7 @@
 #include "game/specialized/levels/icecream/ScoopMachine.h"
 
+#include "game/reusables/ui/Animations.h"
+#include "game/reusables/ui/Sounds.h"
 #include "game/rules/orders/IcecreamOrder.h"
 
 namespace zest {
@@ -15,7 +17,7 @@ constexpr Duration kPourTime = 1s;
 }  // namespace
 
 ScoopMachine::ScoopMachine(levelStationAs& level, Action onServe)
-    : Owner(level.machineTime()),
+    : Owner(&level.machineTime()),
       _level(level),
       _onServe(std::move(onServe)),
       _buttons(level.scene()["mcDozator"], "bt_", kHolders),
@@ -27,10 +29,9 @@ ScoopMachine::ScoopMachine(levelStationAs& level, Action onServe)
         const Condition mayPour = [this, holder] {
             return _paharNr == holder && !_bolAnim && std::ssize(_scoops) < kMostScoops;
         };
-        level.wire(
-            _buttons[holder], [this, holder] { startDozator(holder); }, mayPour);
-        level.wire(
-            _cups[holder], [this] { downPahar(); }, [this] { return !_bolAnim; });
+        level.wireWhile(mayPour, _buttons[holder], [this, holder] { startDozator(holder); });
+        const Condition idle = [this] { return !_bolAnim; };
+        level.wireWhile(idle, _cups[holder], [this] { downPahar(); });
     }
 }
 
@@ -47,7 +48,7 @@ TutorialSteps ScoopMachine::tutorialSteps(ItemCode kind, const ItemCodes& scoops
     TutorialSteps steps;
     const Clip* carried = &_level.shelf()[kind];
     for (const ItemCode scoop : scoops) {
-        const int holder = scoop - kScoops.first;
+        const int holder = kScoops.indexOf(scoop);
         steps.push_back(TutorialStep::drag(*carried, _spots[holder]));
         steps.push_back(TutorialStep::press(_buttons[holder]));
         steps.push_back(TutorialStep::waitFor([this] { return !_bolAnim; }));
@@ -60,8 +61,9 @@ TutorialSteps ScoopMachine::tutorialSteps(ItemCode kind, const ItemCodes& scoops
 DropRules ScoopMachine::holderRules(ItemCode kind) {
     DropRules rules;
     for (int holder = 0; holder < kHolders; ++holder) {
-        if (_paharNr != holder)
+        if (_paharNr != holder) {
             rules.push_back({_spots[holder], [this, holder, kind] { stand(holder, kind); }});
+        }
     }
     return rules;
 }
@@ -71,8 +73,9 @@ void ScoopMachine::stand(int holder, ItemCode kind) {
     _paharNr = holder;
     _level.shelf().setAway(kind, true);
     fillSlot(*cup(), kind);
-    for (int place = 0; place < std::ssize(_scoops); ++place)
+    for (int place = 0; place < std::ssize(_scoops); ++place) {
         showScoop(place, _scoops[place]).setY(kFullMaskY);
+    }
 }
 
 void ScoopMachine::resetPahar() {
@@ -97,12 +100,12 @@ void ScoopMachine::downPahar() {
 
 void ScoopMachine::startDozator(int holder) {
     const ItemCode scoop = kScoops.first + holder;
-    const Action gataTweenCupa = [this, scoop] {
+    const Action gataTweenCupa = [this, scoop] {  // the scoop is done
         closeDispenser();
         _scoops.push_back(scoop);
     };
     _bolAnim = true;
-    _hum = playSound("dozator");
+    _hum = playSound(sound::kDispenser);
     showPlaying(_streams[holder], true);
     tween(showScoop(static_cast<int>(_scoops.size()), scoop), {.y = kFullMaskY}, kPourTime,
           {.onEnd = gataTweenCupa});

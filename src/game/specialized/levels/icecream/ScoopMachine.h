@@ -7,7 +7,7 @@ namespace zest {
 /// Three cup holders, each under the dispenser of one flavour. One cup at a time stands in them, and keeps
 /// its scoops as it is moved from one to another. It is missing from the shelf from the moment that it goes
 /// in.
-class ScoopMachine : public Owner {
+class ScoopMachine final : public Owner {
 public:
     /// `onServe` hears that the cup has been let go over the serving spot; it stays in its holder until
     /// `empty`.
@@ -32,6 +32,7 @@ private:
     void stand(int holder, ItemCode kind);
     /// Takes the cup out of its holder.
     void resetPahar();
+    /// Picks the cup up.
     void downPahar();
     /// Pours one scoop.
     void startDozator(int holder);

@@ -34,7 +34,7 @@ levelIcecreamAs::levelIcecreamAs(VarClass& vars)
       _scoops(_mcReteta, "mcCrema_", kMostScoops),
       _toppings(*this, _mcReteta, layout()),
       _machine(*this, [this] { replaceIf(_mcReteta.visible(), [this] { puneInghetataBlat(); }); }) {
-    vars._arrValueElem.clear();
+    forgetSnapshot(vars);
     wireToBin(_mcReteta, [this] { resetReteta(); });
 }
 
@@ -49,8 +49,9 @@ void levelIcecreamAs::showOrder(Clip& ticket) {
 DropRules levelIcecreamAs::dropRules(ItemCode code) {
     if (kCups.contains(code)) return _machine.dropRules(code);
     if (_mcReteta.visible()) return {{_mcReteta, [this, code] { decorate(code); }}};
-    if (const Clip* cup = _machine.cup())
+    if (const Clip* cup = _machine.cup()) {
         return {{_mcReteta, [this, cup] { animDeget(cup->x(), kHintPasses); }}};
+    }
     return {};
 }
 
@@ -73,7 +74,7 @@ levelStationAs::ServedDish levelIcecreamAs::collectDish() {
     vars()._frameCoca = _mcReteta.frame();
     recordSlots(vars(), slots);
     recordPlaces(vars(), slots);
-    return {.codes = ItemCodes{_mcReteta.frame()} + _scoops.codes(kScoops.first - 1) + _toppings.codes()};
+    return {.codes = ItemCodes{_mcReteta.frame()} + _scoops.codesByNumber(kScoops) + _toppings.codes()};
 }
 
 void levelIcecreamAs::puneInghetataBlat() {
@@ -86,8 +87,9 @@ void levelIcecreamAs::puneInghetataBlat() {
 
 void levelIcecreamAs::decorate(ItemCode code) {
     const auto saucesBefore = std::ssize(kSauces.within(_toppings.codes()));
-    _toppings.add(code).setY(kSauces.contains(code) ? kLowestSauceY - kStepUp * saucesBefore
-                                                    : kLowestToppingY - kStepUp * _scoops.filledCount());
+    const double sauceY = kLowestSauceY - kStepUp * saucesBefore;
+    const double toppingY = kLowestToppingY - kStepUp * _scoops.filledCount();
+    _toppings.add(code).setY(kSauces.contains(code) ? sauceY : toppingY);
 }
 
 void levelIcecreamAs::animDeget(double fromX, int passes) {
@@ -95,7 +97,7 @@ void levelIcecreamAs::animDeget(double fromX, int passes) {
     if (passes == 0) return finger.setX(kFingerParkingX);
     finger.setX(fromX);
     tween(finger, {.x = _mcReteta.x()}, kHintPassTime,
-          {.onEnd = [=, this] { animDeget(fromX, passes - 1); }});
+          {.onEnd = [this, fromX, passes] { animDeget(fromX, passes - 1); }});
 }
 
 void levelIcecreamAs::resetReteta() {

@@ -7,7 +7,7 @@ namespace zest {
 
 /// The ice-cream station: a cup is filled at the machine and set on the counter, where it gets its toppings
 /// and sauces.
-class levelIcecreamAs : public levelStationAs {
+class levelIcecreamAs final : public levelStationAs {
 public:
     explicit levelIcecreamAs(VarClass& vars);
 
@@ -24,7 +24,7 @@ private:
     void decorate(ItemCode code);
     /// A finger shows that the cup must come to the counter before anything can go on it.
     void animDeget(double fromX, int passes);
-    void resetReteta();
+    void resetReteta();  // throws the served cup away
 
     Clip& _mcReteta;  // the served cup
     Slots _scoops;

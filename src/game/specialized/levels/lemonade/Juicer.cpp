@@ -10,8 +10,8 @@ constexpr int kFillStart = 2;
 Juicer::Juicer(levelStationAs& level)
     : _motor(level), _mcPaharAnim(level.scene()["mcPaharAnim"]), _load(body(), {"mcLoad1", "mcLoad2"}) {
     _mcPaharAnim.setVisible(false);
-    level.wire(
-        button(), [this] { startDozator(); }, [this] { return loaded() && !_motor.running() && !done(); });
+    const Condition ready = [this] { return loaded() && !_motor.running() && !done(); };
+    level.wireWhile(ready, button(), [this] { startDozator(); });
 }
 
 void Juicer::putCup(ItemCode code) {

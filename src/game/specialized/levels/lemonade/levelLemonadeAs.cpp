@@ -7,6 +7,8 @@
 namespace zest {
 namespace {
 
+using namespace lemonade;
+
 constexpr int kTicketSlots = 6;
 constexpr int kCutStart = 2;
 /// The frames of a cup's contents that come before the first juice.
@@ -14,8 +16,6 @@ constexpr int kEmptyFrames = 1;
 constexpr Duration kSyrupSinks = 700ms;
 
 }  // namespace
-
-using namespace lemonade;
 
 levelLemonadeAs::levelLemonadeAs(VarClass& vars)
     : levelStationAs(vars, Station::Lemonade, lemonade::drawOrder),
@@ -28,8 +28,8 @@ levelLemonadeAs::levelLemonadeAs(VarClass& vars)
       _extras(_mcReteta, "mc_", kExtras.size()),
       _juicer(*this) {
     for (Clip* half : _halves) wire(*half, [this, half] { downPartiFruct(*half); });
-    wire(
-        _juicer.cup(), [this] { dragPaharSuc(); }, [this] { return _juicer.done(); });
+    const Condition juiced = [this] { return _juicer.done(); };
+    wireWhile(juiced, _juicer.cup(), [this] { dragPaharSuc(); });
     wireToBin(_mcReteta, [this] { resetRetetaMasa(); });
 }
 
@@ -42,8 +42,9 @@ DropRules levelLemonadeAs::dropRules(ItemCode code) {
     if (kCups.contains(code)) {
         return {{_mcLocDozator, [this, code] { putCup(code); }, [this] { return !_juicer.hasCup(); }}};
     }
-    if (kFruits.contains(code))
+    if (kFruits.contains(code)) {
         return {{_mcLocMasa, [this, code] { cutFruit(code); }, [this] { return boardFree(); }}};
+    }
     return {{_mcReteta, [this, code] { addExtra(code); }, [this] { return _mcReteta.visible(); }}};
 }
 
@@ -76,7 +77,7 @@ levelStationAs::ServedDish levelLemonadeAs::collectDish() {
 
     ItemCodes codes{cup, kFruits.codeOf(contents - kEmptyFrames)};
     for (const ItemCode code : kExtras.codes()) {
-        if (_extras[code - kExtras.first].visible()) codes.push_back(code);
+        if (_extras[kExtras.indexOf(code)].visible()) codes.push_back(code);
     }
     return {.codes = codes};
 }
@@ -93,7 +94,7 @@ void levelLemonadeAs::putCup(ItemCode code) {
 
 void levelLemonadeAs::cutFruit(ItemCode code) {
     const int kind = kFruits.numberOf(code);
-    const Action finalAnimTaiere = [this, kind] {
+    const Action finalAnimTaiere = [this, kind] {  // the fruit is cut
         _mcAnimTaiere.setVisible(false);
         for (Clip* half : _halves) fillSlot(*half, kind);
     };
@@ -116,7 +117,8 @@ void levelLemonadeAs::useUp(Clip& half) {
 }
 
 void levelLemonadeAs::dragPaharSuc() {
-    carry(_juicer.cup(), {{_mcLocBlat, [this] { replaceIf(_mcReteta.visible(), [this] { serveCup(); }); }}});
+    const Action serve = [this] { replaceIf(_mcReteta.visible(), [this] { serveCup(); }); };
+    carry(_juicer.cup(), {{_mcLocBlat, serve}});
 }
 
 void levelLemonadeAs::serveCup() {
@@ -134,7 +136,7 @@ void levelLemonadeAs::serveCup() {
 }
 
 void levelLemonadeAs::addExtra(ItemCode code) {
-    Clip& slot = _extras[code - kExtras.first];
+    Clip& slot = _extras[kExtras.indexOf(code)];
     slot.setVisible(true);
     shelf().setUsed(code, true);
     if (code != kSyrup) return dropIntoPlace(*this, slot);

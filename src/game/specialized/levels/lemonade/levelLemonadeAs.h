@@ -6,7 +6,7 @@ namespace zest {
 
 /// The juice bar. A fruit is cut on the board, its halves are pressed into a cup, and the cup takes its
 /// extras on the counter.
-class levelLemonadeAs : public levelStationAs {
+class levelLemonadeAs final : public levelStationAs {
 public:
     explicit levelLemonadeAs(VarClass& vars);
 

@@ -13,14 +13,14 @@ enum class StopButtonFrame { Stop = 1, Resume };
 }  // namespace
 
 CookingBar::CookingBar(levelStationAs& level, std::function<void(bool)> onHeat)
-    : Owner(level.machineTime()),
+    : Owner(&level.machineTime()),
       _level(level),
       _pointer(level.scene()["mcBara.mc"]),
       _onHeat(std::move(onHeat)) {}
 
 void CookingBar::wireStopButton(Clip& button) {
     _stopButton = &button;
-    _level.wire(button, [this] { cooking() ? halt() : resume(); });
+    _level.wire(button, [this] { toggle(); });
 }
 
 void CookingBar::start(Clip& food, int freshFrame, Duration length) {
@@ -38,10 +38,6 @@ void CookingBar::halt() {
     if (cooking()) enter(State::Halted);
 }
 
-void CookingBar::resume() {
-    if (halted()) enter(State::Cooking);
-}
-
 void CookingBar::release() {
     _tweenBara.cancel();
     enter(State::Empty);
@@ -56,13 +52,18 @@ TutorialStep CookingBar::waitStep() const {
     return TutorialStep::waitFor([this] { return cooking() && !_tweenBara.active(); });
 }
 
+void CookingBar::toggle() {
+    if (cooking()) return enter(State::Halted);
+    if (halted()) enter(State::Cooking);
+}
+
 void CookingBar::enter(State state) {
     _state = state;
     _tweenBara.setPaused(halted());
     // The tutorial never resumes, so it does not offer to.
     const bool mayResume = halted() && !_level.inTutorial();
     if (_stopButton) _stopButton->showFrame(mayResume ? StopButtonFrame::Resume : StopButtonFrame::Stop);
-    if (_onHeat) _onHeat(cooking());
+    _onHeat(cooking());
 }
 
 void CookingBar::verifTimpGatit(Clip& food, int freshFrame) {

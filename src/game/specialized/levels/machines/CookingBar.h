@@ -7,12 +7,12 @@ namespace zest {
 
 /// The bar `mcBara`, which turns time on a machine into doneness and shows it on the food. Left alone, a
 /// cooking ends burnt; the tutorial's ends cooked. Either halts with the level's pause.
-class CookingBar : public Owner {
+class CookingBar final : public Owner {
 public:
     static constexpr Duration kFullCooking = 10s;
 
     /// `onHeat` hears whenever the machine goes on or off, to show its steam, lid or flames.
-    explicit CookingBar(levelStationAs& level, std::function<void(bool on)> onHeat = {});
+    CookingBar(levelStationAs& level, std::function<void(bool on)> onHeat);
 
     /// Lets the player stop and resume each cooking with a `stopButton`.
     void wireStopButton(Clip& button);
@@ -21,7 +21,6 @@ public:
     void start(Clip& food, int freshFrame = 1, Duration length = kFullCooking);
     /// Takes the heat away and keeps the doneness.
     void halt();
-    void resume();
     /// The food has left the machine. The pointer stays where it is.
     void release();
     /// The same, and the pointer goes back to its start.
@@ -39,6 +38,7 @@ public:
 private:
     enum class State { Empty, Cooking, Halted };
 
+    void toggle();
     void enter(State state);
     void verifTimpGatit(Clip& food, int freshFrame);  // reads the doneness off the bar
 

@@ -1,5 +1,7 @@
 #include "game/specialized/levels/machines/Dispensers.h"
 
+#include "game/reusables/ui/Sounds.h"
+
 namespace zest {
 namespace {
 
@@ -13,7 +15,7 @@ constexpr Duration kFillTime = 3s;
 }  // namespace
 
 Dispensers::Dispensers(levelStationAs& level, ItemGroup drinks)
-    : Owner(level.machineTime()), _level(level), _drinks(drinks), _glass(level.scene()["mcPahar"]) {
+    : Owner(&level.machineTime()), _level(level), _drinks(drinks), _glass(level.scene()["mcPahar"]) {
     for (const ItemCode drink : drinks.codes()) level.wireItem(drink, [this, drink] { startDozator(drink); });
 }
 
@@ -38,15 +40,16 @@ void Dispensers::startDozator(ItemCode drink) {
     if (!isFull(drink)) return fill(drink);
 
     const Action serve = [this, drink] { dropPahar(drink); };
-    _level.carry(_level.shelf()[drink],
-                 {{_glass, serve}, {_level.scene()["mcClient"], serve, [this] { return _level.inTutorial(); }}});
+    DropRules rules{{_glass, serve}};
+    if (_level.inTutorial()) rules.push_back({_level.scene()["mcClient"], serve});
+    _level.carry(_level.shelf()[drink], std::move(rules));
 }
 
 void Dispensers::fill(ItemCode drink) {
-    _openTap = &_level.scene().child("mcDozator_", drink - _drinks.first);
+    _openTap = &_level.scene().child("mcDozator_", _drinks.indexOf(drink));
     _openTap->showFrame(TapFrame::Pouring);
-    _gurgle = playSound("dozator");
-    const Action gataPahar = [this, drink] {
+    _gurgle = playSound(sound::kDispenser);
+    const Action gataPahar = [this, drink] {  // the cup is full
         closeTap();
         contents(drink).showFrame(CupFrame::Full);
     };

@@ -8,7 +8,7 @@ namespace zest {
 
 /// The drink dispensers `mcDozator_0` onward and the glass spot `mcPahar` on the tray. Each drink's shelf
 /// item is the cup under its tap: one press fills it, and the next carries it.
-class Dispensers : public Owner {
+class Dispensers final : public Owner {
 public:
     Dispensers(levelStationAs& level, ItemGroup drinks);
 

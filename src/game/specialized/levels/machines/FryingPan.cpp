@@ -1,5 +1,8 @@
 #include "game/specialized/levels/machines/FryingPan.h"
 
+#include "game/reusables/ui/Animations.h"
+#include "game/reusables/ui/Sounds.h"
+
 namespace zest {
 namespace {
 
@@ -9,7 +12,7 @@ constexpr Duration kUpgradedCooking = 7.5s;
 }  // namespace
 
 FryingPan::FryingPan(levelStationAs& level, ItemGroup items, const Clip& plate, Action onPlate)
-    : Owner(level.playTime()),
+    : Owner(&level.playTime()),
       _level(level),
       _items(items),
       _plate(plate),
@@ -20,24 +23,18 @@ FryingPan::FryingPan(levelStationAs& level, ItemGroup items, const Clip& plate, 
       _upgradeButton(level.scene()["btUpgrade"]),
       _bar(level, [this](bool on) { showHeat(on); }) {
     _bar.wireStopButton(_stopButton);
-    level.wire(
-        _food, [this] { dragElemTigaie(); }, [this] { return _bar.cooking() || _bar.halted(); });
+    const Condition inPan = [this] { return _bar.cooking() || _bar.halted(); };
+    level.wireWhile(inPan, _food, [this] { dragElemTigaie(); });
     level.wire(_upgradeButton, [this] { _level.ask("popUpgrade", [this] { upgradeTigaie(); }); });
     showUpgrade();
 }
 
 DropRule FryingPan::dropRule(ItemCode code) {
-    return {_pan, [this, code] {
-                putIn(code);
-                fry(_food["mc"]);
-            }};
+    return {_pan, [this, code] { fryItem(code); }};
 }
 
 DropRule FryingPan::eggDropRule(ItemCode code) {
-    return {_pan, [this, code] {
-                putIn(code);
-                crackEgg();
-            }};
+    return {_pan, [this, code] { crackEgg(code); }};
 }
 
 void FryingPan::empty() {
@@ -64,7 +61,13 @@ void FryingPan::putIn(ItemCode code) {
     if (!_level.inTutorial()) _level.shelf().setUsed(_items, true);
 }
 
-void FryingPan::crackEgg() {
+void FryingPan::fryItem(ItemCode code) {
+    putIn(code);
+    fry(_food["mc"]);
+}
+
+void FryingPan::crackEgg(ItemCode code) {
+    putIn(code);
     Clip& egg = _food["mc"];
     _level.playOnce(egg, "finalAnimOu", [this, &egg] { fry(egg["mc"]); });
 }
@@ -76,7 +79,7 @@ void FryingPan::fry(Clip& looks) {
 
 void FryingPan::showHeat(bool on) {
     _sizzle.cancel();
-    if (on) _sizzle = playSound("tigaie");
+    if (on) _sizzle = playSound(sound::kSizzle);
     showPlaying(_food["mcFum"], on);
     showPlaying(_level.scene()["mcFlames"], on);
     if (_level.inTutorial()) _stopButton.setVisible(on);

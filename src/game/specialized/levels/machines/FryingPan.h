@@ -6,7 +6,7 @@ namespace zest {
 
 /// The frying pan of the fast-food and the seafood station, with its stop button and its upgrade by video.
 /// It holds one food at a time, which leaves it for the bin or for the plate.
-class FryingPan : public Owner {
+class FryingPan final : public Owner {
 public:
     /// It fries `items`. `onPlate` runs when its food is dropped on `plate`, and calls `empty` if it takes
     /// it.
@@ -27,7 +27,8 @@ public:
 
 private:
     void putIn(ItemCode code);
-    void crackEgg();
+    void fryItem(ItemCode code);
+    void crackEgg(ItemCode code);
     void fry(Clip& looks);
     void showHeat(bool on);
     void dragElemTigaie();  // takes the food out

@@ -1,5 +1,7 @@
 #include "game/specialized/levels/machines/Motor.h"
 
+#include "game/reusables/ui/Sounds.h"
+
 namespace zest {
 namespace {
 
@@ -19,7 +21,7 @@ void Motor::run(Frame look) {
     _mcDozator.showFrame(look);
     _mcDozator.raise();
     _mcRotate.play();
-    _noise = playSound("dozator");
+    _noise = playSound(sound::kDispenser);
 }
 
 void Motor::halt() {

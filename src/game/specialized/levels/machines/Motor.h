@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/reusables/ui/Animations.h"
 #include "game/specialized/levels/levelStationAs.h"
 
 namespace zest {
@@ -7,7 +8,7 @@ namespace zest {
 /// What the coffee machine and the juicer have alike: the body `mcDozator`, the turning part `mcRotate`, the
 /// button `btStart` and the noise. Once started it runs to its end, under a pause and after the level has
 /// stopped.
-class Motor : public Owner {
+class Motor final : public Owner {
 public:
     explicit Motor(levelStationAs& level);
 
@@ -15,7 +16,7 @@ public:
     Clip& button() const { return _btStart; }
     bool running() const { return _mcRotate.playing(); }
 
-    void lightButton(bool lit) { _btStart.setAlpha(lit ? 1 : 0.5); }
+    void lightButton(bool lit) { setDimmed(_btStart, !lit); }
     /// The body shows `look` until `halt`.
     void run(Frame look);
     void halt();

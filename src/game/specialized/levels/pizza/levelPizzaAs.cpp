@@ -1,5 +1,6 @@
 #include "game/specialized/levels/pizza/levelPizzaAs.h"
 
+#include "game/reusables/ui/Animations.h"
 #include "game/rules/orders/PizzaOrder.h"
 #include "game/specialized/levels/frame/DishSnapshot.h"
 
@@ -20,7 +21,7 @@ levelPizzaAs::levelPizzaAs(VarClass& vars)
       _boxPlace(scene()["mcLocBlat"]),
       _toppings(*this, _mcReteta, {.items = pizza::kToppings, .solid = pizza::kToppings}),
       _bar(*this, [this](bool on) { showPlaying(_oven["mcFlames"], on); }) {
-    vars._arrValueElem.clear();
+    forgetSnapshot(vars);
     wire(_mcReteta, [this] { dragReteta(); });
 }
 
@@ -38,9 +39,9 @@ bool levelPizzaAs::offersItem(ItemCode) const {
 }
 
 TutorialSteps levelPizzaAs::tutorialSteps() {
-    return dragEach(order(), _mcReteta["mcTop"]) + TutorialSteps{TutorialStep::drag(_mcReteta, _oven),
-                                                                 _bar.waitStep(),
-                                                                 TutorialStep::drag(_mcReteta, _boxPlace)};
+    const TutorialSteps bakeAndBox{TutorialStep::drag(_mcReteta, _oven), _bar.waitStep(),
+                                   TutorialStep::drag(_mcReteta, _boxPlace)};
+    return dragEach(order(), _mcReteta["mcTop"]) + bakeAndBox;
 }
 
 void levelPizzaAs::stopStation() {
@@ -57,11 +58,9 @@ void levelPizzaAs::dragReteta() {
     _bar.release();
     Clip& peel = _mcReteta["mcPaleta"];
     peel.setVisible(true);
-    carry(_mcReteta,
-          {binRule([this] { resetReteta(); }),
-           {_oven, [this] { bake(); }, [this] { return !_bolFinal; }},
-           {_boxPlace, [this] { serveInBox(); }, [this] { return _bolFinal; }}},
-          [&peel] { peel.setVisible(false); });
+    const DropRule onward =
+        _bolFinal ? DropRule{_boxPlace, [this] { serveInBox(); }} : DropRule{_oven, [this] { bake(); }};
+    carry(_mcReteta, {binRule([this] { resetReteta(); }), onward}, [&peel] { peel.setVisible(false); });
 }
 
 void levelPizzaAs::bake() {

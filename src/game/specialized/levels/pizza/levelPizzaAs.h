@@ -7,7 +7,7 @@ namespace zest {
 
 /// The pizza station. The pizza is topped on its board, baked once, and served by dropping it into its box:
 /// there is no Done.
-class levelPizzaAs : public levelStationAs {
+class levelPizzaAs final : public levelStationAs {
 public:
     explicit levelPizzaAs(VarClass& vars);
 
@@ -19,10 +19,10 @@ private:
     void stopStation() override;
     ServedDish collectDish() override;
 
-    void dragReteta();
+    void dragReteta();  // picks the pizza up
     void bake();
     void serveInBox();
-    void resetReteta();
+    void resetReteta();  // starts a fresh one
     /// The pizza takes the place and the size of `spot`.
     void layAt(const Clip& spot);
 

@@ -11,7 +11,7 @@ using namespace seafood;
 
 /// Each of these has a slot of its own, after the one for the main and the one for the garnish.
 constexpr ItemGroup kTrimmings{kExtras.first, kSauces.last};
-enum Slot { kMainSlot, kGarnishSlot, kFirstTrimmingSlot };
+enum Slot { MainSlot, GarnishSlot, FirstTrimmingSlot };
 
 constexpr int kTicketSlots = 6;
 
@@ -20,9 +20,9 @@ constexpr int kTicketSlots = 6;
 levelSeafoodAs::levelSeafoodAs(VarClass& vars)
     : levelStationAs(vars, Station::Seafood, seafood::drawOrder),
       _mcReteta(scene()["mcReteta"]),
-      _slots(_mcReteta, "mc_", kFirstTrimmingSlot + kTrimmings.size()),
+      _slots(_mcReteta, "mc_", FirstTrimmingSlot + kTrimmings.size()),
       _pan(*this, kMains, _mcReteta,
-           [this] { replaceIf(_slots[kMainSlot].visible(), [this] { puneCarne(); }); }) {
+           [this] { replaceIf(_slots[MainSlot].visible(), [this] { puneCarne(); }); }) {
     wireToBin(_mcReteta, [this] { resetFarfurie(); });
 }
 
@@ -52,7 +52,7 @@ void levelSeafoodAs::stopStation() {
 
 levelStationAs::ServedDish levelSeafoodAs::collectDish() {
     recordSlots(vars(), _slots);
-    const Clip& main = _slots[kMainSlot];
+    const Clip& main = _slots[MainSlot];
     return {.codes = _slots.codes(),
             .cooked = main.visible() && main["mc"].frame() == lookOf(Doneness::Gatit)};
 }
@@ -60,7 +60,7 @@ levelStationAs::ServedDish levelSeafoodAs::collectDish() {
 void levelSeafoodAs::dropOnPlatter(ItemCode code) {
     if (kGarnishes.contains(code)) {
         showDone(true);
-        replaceIf(_slots[kGarnishSlot].visible(), [this, code] { place(kGarnishSlot, code); });
+        replaceIf(_slots[GarnishSlot].visible(), [this, code] { place(GarnishSlot, code); });
     } else if (kSauces.contains(code)) {
         pour(code, [this, code] { addTrimming(code); });
     } else {
@@ -69,7 +69,7 @@ void levelSeafoodAs::dropOnPlatter(ItemCode code) {
 }
 
 void levelSeafoodAs::addTrimming(ItemCode code) {
-    place(kFirstTrimmingSlot + code - kTrimmings.first, code);
+    place(FirstTrimmingSlot + kTrimmings.indexOf(code), code);
     if (kSauces.contains(code) || !inTutorial()) shelf().setUsed(code, true);
 }
 
@@ -79,8 +79,8 @@ void levelSeafoodAs::place(int slot, ItemCode code) {
 }
 
 void levelSeafoodAs::puneCarne() {
-    place(kMainSlot, _pan.food());
-    _slots[kMainSlot]["mc"].showFrame(lookOf(_pan.doneness()));
+    place(MainSlot, _pan.food());
+    _slots[MainSlot]["mc"].showFrame(lookOf(_pan.doneness()));
     _pan.empty();
 }
 

@@ -5,7 +5,7 @@
 namespace zest {
 
 /// The seafood station: a fried main and a garnish on a platter, with extras and sauces.
-class levelSeafoodAs : public levelStationAs {
+class levelSeafoodAs final : public levelStationAs {
 public:
     explicit levelSeafoodAs(VarClass& vars);
 

@@ -10,7 +10,7 @@ namespace zest {
 /// The one place that decides whether a control of the lobby answers. Controls stay wired and ask at each
 /// press; the answer follows from the holds that exist at that moment and from the tutorial. Nothing is ever
 /// switched off or on, so no order of events can leave the lobby stuck or armed twice.
-class InputGate : public LobbyPart {
+class InputGate final : public LobbyPart {
 public:
     using LobbyPart::LobbyPart;
 

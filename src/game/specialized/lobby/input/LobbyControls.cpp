@@ -1,5 +1,6 @@
 #include "game/specialized/lobby/input/LobbyControls.h"
 
+#include "game/reusables/ui/Sounds.h"
 #include "game/specialized/lobby/RestaurantGame.h"
 
 namespace zest {
@@ -38,7 +39,7 @@ void LobbyControls::wireMap() {
         input.wire(Control::Station, stall["mcLoc"], kRelease,
                    [this, station](Event& release) { alegeStatieLobby(station, release); });
         input.wire(Control::Station, stall["mcCeas.btFill"], kPress, [this, station](Event& press) {
-            press.bubbles = false;  // or the map would be dragged behind the pop-up
+            press.bubbles = false;  // or the map would be dragged behind the popup
             lobby().refillPopup().popUpFill(station);
         });
     }
@@ -63,7 +64,7 @@ void LobbyControls::pressShopButton() {
 }
 
 void LobbyControls::pressStrip() {
-    playEffect(*this, "butoane");
+    playEffect(*this, sound::kButton);
     if (lobby().tutorial().isRunning()) return lobby().tutorial().pointAtShopButton();
     lobby().tasks().loadTaskBar();
 }

@@ -8,7 +8,7 @@ namespace zest {
 
 /// Which control of the lobby does what. Each goes through the input gate, and the wiring lasts as long as
 /// the control's clip does.
-class LobbyControls : public LobbyPart {
+class LobbyControls final : public LobbyPart {
 public:
     using LobbyPart::LobbyPart;
 
@@ -20,7 +20,7 @@ public:
 private:
     void wireMap();
     void onPress(Control control, std::string_view path, Handler handler);
-    void alegeStatieLobby(Station station, const Event& release);
+    void alegeStatieLobby(Station station, const Event& release);  // chooses it, if that was a tap
     void pressShopButton();
     void pressStrip();
 

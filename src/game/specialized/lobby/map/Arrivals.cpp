@@ -12,7 +12,7 @@ constexpr int kTutorialCountdown = 5;
 }  // namespace
 
 void Arrivals::startRun() {
-    for (auto& queue : vars()._arrOrdineClienti) suffleArrayClass(queue, runtime().random());
+    for (Queue& queue : vars()._arrOrdineClienti) suffleArrayClass(queue, random());
     for (const Station station : lobby().scene().stations()) windUp(station);
 }
 
@@ -20,7 +20,7 @@ void Arrivals::prefill(int map) {
     if (!_prefilledMaps.insert(map).second || lobby().tutorial().isRunning()) return;
     for (const Station station : kStations) {
         if (mapOf(station) != map || saved().stationLevel(station) == 0) continue;
-        setWaiting(station, std::max(waitingAt(station), runtime().random().draw(1) + 1));
+        setWaiting(station, std::max(waitingAt(station), random().between(1, 2)));
     }
 }
 
@@ -39,7 +39,7 @@ bool Arrivals::isCounting(Station station) const {
 }
 
 int Arrivals::takeCustomer(Station station) {
-    auto& queue = vars()._arrOrdineClienti[indexOf(station)];
+    Queue& queue = vars()._arrOrdineClienti[indexOf(station)];
     std::ranges::rotate(queue, queue.begin() + 1);
     setWaiting(station, waitingAt(station) - 1);
     pornesteTimpCliente();

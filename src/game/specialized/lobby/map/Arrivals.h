@@ -8,7 +8,7 @@ namespace zest {
 
 /// The customers of all ten stations: who waits, in which order, and how long until the next one comes. Its
 /// ticker counts on both maps and through levels, and rests while there is nothing to count.
-class Arrivals : public LobbyPart {
+class Arrivals final : public LobbyPart {
 public:
     using LobbyPart::LobbyPart;
 
@@ -32,8 +32,8 @@ public:
     void setWaiting(Station station, int customers);
 
 private:
-    void verifTimpClient();
-    void finalTimpAparitie(Station station);
+    void verifTimpClient();                   // a second has passed
+    void finalTimpAparitie(Station station);  // its countdown is over: a customer arrives
     void windUp(Station station);
     bool isAnyCounting(std::span<const Station> stations) const;
 

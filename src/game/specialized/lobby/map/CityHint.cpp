@@ -9,6 +9,11 @@ constexpr int kRunsWithHint = 3;
 constexpr Duration kDelay = 10s;
 constexpr Duration kLength = 10s;
 
+// The sign grows and rises while it shines.
+constexpr double kRestingScale = 0.8;
+constexpr double kRestingY = 320;
+constexpr double kShiningY = 310;
+
 }  // namespace
 
 void CityHint::schedule() {
@@ -20,15 +25,15 @@ void CityHint::schedule() {
 void CityHint::playBtCity() {
     Clip& sign = lobby()["btCity"];
     sign.setScale(1);
-    sign.setY(310);
+    sign.setY(kShiningY);
     sign["mcShine"].setAlpha(1);
     sign["mcShine"].play();
 }
 
 void CityHint::stopBtCity() {
     Clip& sign = lobby()["btCity"];
-    sign.setScale(0.8);
-    sign.setY(320);
+    sign.setScale(kRestingScale);
+    sign.setY(kRestingY);
     sign["mcShine"].setAlpha(0);
     sign["mcShine"].showFrame(1);
 }

@@ -5,7 +5,7 @@
 namespace zest {
 
 /// In a player's first few runs, makes the sign to the other map shine for a while.
-class CityHint : public LobbyPart {
+class CityHint final : public LobbyPart {
 public:
     using LobbyPart::LobbyPart;
 

@@ -5,7 +5,7 @@
 namespace zest {
 
 /// Moves the map under the player's finger, and tells a tap on a station from a drag that ends on one.
-class MapDrag : public LobbyPart {
+class MapDrag final : public LobbyPart {
 public:
     static constexpr Point kOpeningView{540, 370};
 

@@ -13,6 +13,8 @@ constexpr int kTablesPerStation = 2;
 constexpr int kNobody = 1;
 constexpr double kHopHeight = 70;
 
+enum class StallLook { Plain = 1, Lit };
+
 }  // namespace
 
 void Scene::build() {
@@ -40,10 +42,7 @@ Clip& Scene::station(Station station) const {
 }
 
 std::vector<Clip*> Scene::slots(DecorationKind kind) const {
-    const std::string stem = kind == DecorationKind::Flowers ? "f_" : "s_";
-    std::vector<Clip*> found;
-    while (Clip* slot = map().find(stem + std::to_string(found.size()))) found.push_back(slot);
-    return found;
+    return map().numbered(kind == DecorationKind::Flowers ? "f_" : "s_");
 }
 
 void Scene::showSlot(Clip& slot, int frame) {
@@ -54,14 +53,15 @@ void Scene::showSlot(Clip& slot, int frame) {
 void Scene::showCustomers(Station station) {
     if (!shows(station)) return;
     const bool unlocked = saved().stationLevel(station) > 0;
-    const auto& looks = vars()._arrOrdineClienti[indexOf(station)];
+    const Queue& looks = vars()._arrOrdineClienti[indexOf(station)];
     for (int place = 0; place < std::ssize(looks); ++place) {
         Clip& customer = atStation("client", place, station);
         customer.setVisible(unlocked);
         customer.showFrame(place < lobby().arrivals().waitingAt(station) ? looks[place] : kNobody);
     }
-    for (int table = 0; table < kTablesPerStation; ++table)
+    for (int table = 0; table < kTablesPerStation; ++table) {
         atStation("m", table, station).setVisible(unlocked);
+    }
     showClock(station);
 }
 
@@ -74,7 +74,7 @@ void Scene::welcome(Station station) {
 }
 
 void Scene::highlight(Station station, bool lit) {
-    if (shows(station)) this->station(station)["mc"].showFrame(lit ? 2 : 1);
+    if (shows(station)) this->station(station)["mc"].showFrame(lit ? StallLook::Lit : StallLook::Plain);
 }
 
 Clip& Scene::atStation(std::string_view stem, int number, Station station) const {

@@ -8,7 +8,7 @@ namespace zest {
 
 /// The shown map with its floor, stations, decorations and waiting customers. It only draws what the saved
 /// game and the arrivals say. The map is made anew at every build, and there is none during a level.
-class Scene : public LobbyPart {
+class Scene final : public LobbyPart {
 public:
     using LobbyPart::LobbyPart;
 

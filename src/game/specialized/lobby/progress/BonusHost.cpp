@@ -4,6 +4,8 @@
 #include "game/reusables/minigames/cratesClass.h"
 #include "game/reusables/minigames/frame/DailyUpkeep.h"
 #include "game/reusables/minigames/spinWheelClass.h"
+#include "game/reusables/ui/Outcomes.h"
+#include "game/reusables/ui/Sounds.h"
 #include "game/specialized/lobby/RestaurantGame.h"
 
 namespace zest {
@@ -14,10 +16,10 @@ enum class PrizeButton { Dark = 1, Lit };
 }  // namespace
 
 void BonusHost::goGames() {
-    playEffect(*this, "butoane");
+    playEffect(*this, sound::kButton);
     setLobbyCovered(true);
     gamesClass& menu = lobby().add<gamesClass>(vars());
-    on(menu, gamesClass::kClosePop, [this, &menu] { closePopGames(menu); });
+    on(menu, kClosePop, [this, &menu] { closePopGames(menu); });
     on(menu, gamesClass::kSelectGames, [this, &menu] {
         BonusGame& game = menu.addChosenGame(lobby());
         closePopGames(menu);
@@ -43,7 +45,7 @@ void BonusHost::renewPeriods() {
 }
 
 void BonusHost::closePopGames(Clip& menu) {
-    playEffect(*this, "butoane");
+    playEffect(*this, sound::kButton);
     menu.remove();
     setLobbyCovered(false);
 }
@@ -67,7 +69,7 @@ void BonusHost::finalGame(BonusGame& game) {
 }
 
 void BonusHost::closeGame(BonusGame& game) {
-    playEffect(*this, "butoane");
+    playEffect(*this, sound::kButton);
     finalGame(game);
     showButtons();
 }

@@ -8,7 +8,7 @@ namespace zest {
 class BonusGame;
 
 /// Opens the games menu and the bonus games over the lobby, one at a time, and credits what they pay.
-class BonusHost : public LobbyPart {
+class BonusHost final : public LobbyPart {
 public:
     using LobbyPart::LobbyPart;
 

@@ -6,12 +6,12 @@ namespace zest {
 namespace {
 
 constexpr Duration kHalfPulse = 0.5s;
+constexpr TweenGoal kSwollen{.scaleX = 1.7, .scaleY = 1.5};
 
 }  // namespace
 
 void CoinCounter::actualizeazaBani(int coins) {
-    saved().punctaj.add(coins);
-    showCoins(vars());
+    addCoins(vars(), coins);
     vars()._baniG = 0;
     // During a visit the field holds the customer's pay.
     if (!lobby().levelHost().isVisiting()) vars()._nrCoins = coins;
@@ -21,7 +21,7 @@ void CoinCounter::actualizeazaBani(int coins) {
     const auto shrink = [this, &counter] {
         tween(counter, {.scaleX = 1, .scaleY = 1}, kHalfPulse, {.ease = Ease::Bounce});
     };
-    tween(counter, {.scaleX = 1.7, .scaleY = 1.5}, kHalfPulse, {.ease = Ease::Bounce, .onEnd = shrink});
+    tween(counter, kSwollen, kHalfPulse, {.ease = Ease::Bounce, .onEnd = shrink});
     after(2 * kHalfPulse, [this, coins] { lobby().tasks().verificaTaskStatie(coins); });
 }
 

@@ -5,7 +5,7 @@
 namespace zest {
 
 /// Credits the coins that are won outside the stations and the shop: task rewards and bonus prizes.
-class CoinCounter : public LobbyPart {
+class CoinCounter final : public LobbyPart {
 public:
     using LobbyPart::LobbyPart;
 

@@ -1,6 +1,7 @@
 #include "game/specialized/lobby/progress/Tasks.h"
 
 #include "game/reusables/taskBarClass.h"
+#include "game/reusables/ui/Sounds.h"
 #include "game/reusables/verifyElemShopClass.h"
 #include "game/specialized/lobby/RestaurantGame.h"
 
@@ -101,7 +102,7 @@ void Tasks::finalTaskBar(Action afterExperience) {
     _banner["txtTask"].setText(taskLine(task, task.target));
     _completing = true;
     showStrip();
-    playEffect(*this, "task_complet");
+    playEffect(*this, sound::kTaskComplete);
     _banner.raise();
     tween(_banner, {.x = kBannerShownX}, kBannerEntrance,
           {.ease = Ease::Bounce, .onEnd = [this, then = std::move(afterExperience)] { payReward(then); }});
@@ -124,7 +125,7 @@ void Tasks::htTask() {
     _completing = false;
     tween(_banner, {.x = kBannerParkedX}, kBannerExit);
     setTask();
-    if (current()) playEffect(*this, "click_task");
+    if (current()) playEffect(*this, sound::kNewTask);
 }
 
 }  // namespace zest

@@ -6,7 +6,7 @@ namespace zest {
 
 /// The current task on its strip, and its completion with a banner and a reward. Others count the progress
 /// into the saved game; the checks here notice when it has reached the target.
-class Tasks : public LobbyPart {
+class Tasks final : public LobbyPart {
 public:
     explicit Tasks(RestaurantGame& lobby);
 

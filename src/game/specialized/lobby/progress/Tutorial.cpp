@@ -1,5 +1,6 @@
 #include "game/specialized/lobby/progress/Tutorial.h"
 
+#include "game/reusables/ui/Sounds.h"
 #include "game/specialized/lobby/RestaurantGame.h"
 
 namespace zest {
@@ -123,7 +124,7 @@ void Tutorial::pointAtStation() {
 }
 
 void Tutorial::pointAtStrip() {
-    playEffect(*this, "click_task");
+    playEffect(*this, sound::kNewTask);
     lobby().tasks().setTask();
     _pointingAt = Control::TaskStrip;
     pointOnStage({lobby()["mcTask"].x(), kBelowStrip}, Heading::Up);

@@ -8,11 +8,11 @@ namespace zest {
 /// Leads a new player through serving fast food, unlocking the coffee station, serving coffee and placing a
 /// flower. While it runs, the lobby answers only the control that its arrow points at. The others report what
 /// has happened whether or not it runs; once it is over it ignores them.
-class Tutorial : public LobbyPart {
+class Tutorial final : public LobbyPart {
 public:
     explicit Tutorial(RestaurantGame& lobby);
 
-    bool isRunning() const { return saved()._firstBol.get(); }
+    bool isRunning() const { return saved().inFirstRun(); }
     bool allows(Control control) const { return !isRunning() || _pointingAt == control; }
     /// The station that the current step is about.
     Station station() const;

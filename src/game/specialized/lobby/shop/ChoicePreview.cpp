@@ -1,6 +1,8 @@
 #include "game/specialized/lobby/shop/ChoicePreview.h"
 
 #include "game/reusables/shop/ItemPictures.h"
+#include "game/reusables/ui/Animations.h"
+#include "game/reusables/ui/Sounds.h"
 #include "game/specialized/lobby/RestaurantGame.h"
 
 namespace zest {
@@ -52,7 +54,7 @@ void ChoicePreview::resetValoriShop() {
 void ChoicePreview::placeDecoration(const ShopPage& page) {
     _slotPicker.start(page.kind(), [this, page](Clip& slot, int index) {
         _tmpEl = index;
-        playEffect(*this, "pune_elem");
+        playEffect(*this, sound::kPlace);
         preview(slot, SavedGame::slotFrame(vars()._tmpOb));
         if (slot.stageBounds().overlaps(_plate.stageBounds())) lobby().mapDrag().glide(slot, kAboveThePlate);
         askOnPlate(page);

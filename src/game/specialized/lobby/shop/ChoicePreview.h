@@ -10,7 +10,7 @@ namespace zest {
 
 /// Shows the choice that the shop has handed over where it will stand, and asks whether to buy it: on the
 /// confirm plate or, for an item that costs a video, in a popup. It changes nothing in the saved game.
-class ChoicePreview : public LobbyPart {
+class ChoicePreview final : public LobbyPart {
 public:
     struct Answers {
         Action confirm;

@@ -1,5 +1,7 @@
 #include "game/specialized/lobby/shop/DecorationRemoval.h"
 
+#include "game/reusables/ui/Animations.h"
+#include "game/reusables/ui/Sounds.h"
 #include "game/specialized/lobby/RestaurantGame.h"
 
 namespace zest {
@@ -13,11 +15,13 @@ void DecorationRemoval::wireMap() {
     InputGate& input = lobby().input();
     on(lobby()["mcL"], kPress, [this](Event& press) { _timpD = press.time; });
     for (const DecorationKind kind : {DecorationKind::Flowers, DecorationKind::Statues}) {
-        for (int index = 0; Clip * slot : lobby().scene().slots(kind)) {
-            input.wire(Control::Decoration, *slot, kPress,
-                       [this, slot](Event& press) { clickDeleteElem(*slot, press); });
-            input.wire(Control::Decoration, (*slot)["mcDel.mc"], kClick,
-                       [this, kind, index = index++] { deleteElem(kind, index); });
+        const std::vector<Clip*> slots = lobby().scene().slots(kind);
+        for (int index = 0; index < std::ssize(slots); ++index) {
+            Clip& slot = *slots[index];
+            input.wire(Control::Decoration, slot, kPress,
+                       [this, &slot](Event& press) { clickDeleteElem(slot, press); });
+            input.wire(Control::Decoration, slot["mcDel.mc"], kClick,
+                       [this, kind, index] { deleteElem(kind, index); });
         }
     }
 }
@@ -52,7 +56,7 @@ void DecorationRemoval::deleteElem(DecorationKind kind, int index) {
 void DecorationRemoval::yesDelete(DecorationKind kind, int index) {
     Scene::showSlot(*_marked, SavedGame::kEmptySlot);
     saved().setSlot(vars()._map, kind, index, SavedGame::kEmptySlot);
-    playEffect(*this, "delete_ob");
+    playEffect(*this, sound::kDelete);
     dismiss();
     saveGame(vars());
 }

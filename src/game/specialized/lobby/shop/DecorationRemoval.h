@@ -8,7 +8,7 @@ namespace zest {
 
 /// A double tap on a flower or a statue shows its delete button, which asks once more and then empties the
 /// slot. Nothing is refunded.
-class DecorationRemoval : public LobbyPart {
+class DecorationRemoval final : public LobbyPart {
 public:
     using LobbyPart::LobbyPart;
 
@@ -17,8 +17,8 @@ public:
     void dismiss();
 
 private:
-    void clickDeleteElem(Clip& slot, const Event& press);
-    void deleteElem(DecorationKind kind, int index);
+    void clickDeleteElem(Clip& slot, const Event& press);  // shows the button on a second press
+    void deleteElem(DecorationKind kind, int index);       // asks
     void yesDelete(DecorationKind kind, int index);
 
     Ref<Clip> _marked;  // the slot that shows its button

@@ -1,6 +1,8 @@
 #include "game/specialized/lobby/shop/Purchases.h"
 
 #include "game/reusables/shopClass.h"
+#include "game/reusables/ui/Outcomes.h"
+#include "game/reusables/ui/Sounds.h"
 #include "game/reusables/videoReward.h"
 #include "game/specialized/lobby/RestaurantGame.h"
 
@@ -14,7 +16,7 @@ constexpr double kPanelYAfterFailedVideo = 485;
 Purchases::Purchases(RestaurantGame& lobby) : LobbyPart(lobby), _preview(lobby), _removal(lobby) {}
 
 void Purchases::goShop() {
-    playEffect(*this, "butoane");
+    playEffect(*this, sound::kButton);
     vars()._statieBol = false;
     vars()._shopTaskBol = false;
     open({});
@@ -72,7 +74,7 @@ void Purchases::bringPanel(double y) {
 
 void Purchases::closeShop() {
     if (std::exchange(vars()._bolShop, false)) return takeChoice();
-    playEffect(*this, "butoane");
+    playEffect(*this, sound::kButton);
     dismiss();
     lobby().stationPopup().comeBack();
 }
@@ -102,9 +104,8 @@ void Purchases::acceptElem() {
     }
     _preview.keep();
     _hold = lobby().input().hold();
-    saved().punctaj.add(-vars()._pretOb);
-    showCoins(vars());
-    playEffect(*this, "cumperi");
+    addCoins(vars(), -vars()._pretOb);
+    playEffect(*this, sound::kBuy);
     bb->puneValoriShop();
     followUp(page);
 }

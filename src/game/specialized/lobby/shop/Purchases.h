@@ -12,7 +12,7 @@ class shopClass;
 /// The lobby's side of the shop: it opens the panel, has each choice previewed and confirmed, takes the price
 /// and brings the panel back. From the opening to the closing the rest of the lobby is deaf, but for the task
 /// strip, which stays in view above the panel.
-class Purchases : public LobbyPart {
+class Purchases final : public LobbyPart {
 public:
     explicit Purchases(RestaurantGame& lobby);
 
@@ -35,12 +35,12 @@ private:
     void showShopButton(bool shown);
 
     void takeChoice();
-    void acceptElem();
+    void acceptElem();           // buy it for coins
     void respingElem();          // reject
     void cumparaElementVideo();  // buy the item with a video
     void followUp(const ShopPage& boughtFrom);
 
-    Ref<shopClass> bb;
+    Ref<shopClass> bb;  // the visit to the shop, while it lasts
     InputHold _hold;
     ChoicePreview _preview;
     DecorationRemoval _removal;

@@ -21,17 +21,16 @@ void SlotPicker::start(DecorationKind kind, std::function<void(Clip&, int)> onPi
     _hint->setTakesInput(false);
     fadeStations(true);
     bringASlotIntoView();
-    for (int index = 0; Clip * slot : _slots) {
-        slot->setAlpha(1);
-        blink(*slot, 0);
-        on(*slot, kPress, [this](Event& press) { _pressedAt = press.position; });
-        on(*slot, kClick, [this, slot, index = index++, onPicked](Event& click) {
-            // The slot travels with the finger, so a drag of the map ends in a click too.
-            const Point moved = click.position - _pressedAt;
-            if (std::hypot(moved.x, moved.y) > kTremor) return;
+    for (int index = 0; index < std::ssize(_slots); ++index) {
+        Clip& slot = *_slots[index];
+        slot.setAlpha(1);
+        blink(slot, 0);
+        on(slot, kPress, [this](Event& press) { _pressedAt = press.position; });
+        on(slot, kClick, [this, &slot, index, onPicked](Event& click) {
+            if (!isTap(click)) return;
             stopBlinking();
-            slot->setAlpha(1);
-            onPicked(*slot, index);
+            slot.setAlpha(1);
+            onPicked(slot, index);
         });
     }
 }
@@ -41,6 +40,12 @@ void SlotPicker::finish() {
     stopBlinking();
     fadeStations(false);
     _slots.clear();
+}
+
+// The slot travels with the finger, so a drag of the map ends in a click too.
+bool SlotPicker::isTap(const Event& click) const {
+    const Point moved = click.position - _pressedAt;
+    return std::hypot(moved.x, moved.y) <= kTremor;
 }
 
 // With nothing blinking in sight, the lobby would seem to have frozen.

@@ -9,7 +9,7 @@ namespace zest {
 
 /// Lets the player say where a flower or a statue is to stand: the stations fade, and every slot of that kind
 /// blinks until one is tapped.
-class SlotPicker : public LobbyPart {
+class SlotPicker final : public LobbyPart {
 public:
     using LobbyPart::LobbyPart;
 
@@ -18,6 +18,7 @@ public:
     void finish();
 
 private:
+    bool isTap(const Event& click) const;
     void bringASlotIntoView();
     void blink(Clip& slot, double alpha);
     void stopBlinking();

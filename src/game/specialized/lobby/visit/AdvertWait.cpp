@@ -1,6 +1,7 @@
 #include "game/specialized/lobby/visit/AdvertWait.h"
 
 #include "game/reusables/ads/adsClass.h"
+#include "game/rules/AdvertBreaks.h"
 #include "game/specialized/lobby/RestaurantGame.h"
 
 namespace zest {
@@ -14,7 +15,7 @@ constexpr Duration kLongestAdvert = 60s;
 void AdvertWait::loadInterAds(Action then) {
     _then = std::move(then);
     _ferWait = lobby().add("wait_fer");
-    if (vars()._tipInterLoad == 0) vars()._tipInter = runtime().random().draw(1) + 1;
+    if (vars()._tipInterLoad == kDrawnBreak) vars()._tipInter = drawBreakKind(random());
     giveUpAfter(kWaitForAdvert);
     runtime().guard([this] { requestBreak(); });
 }

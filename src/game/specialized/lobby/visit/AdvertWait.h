@@ -6,7 +6,7 @@ namespace zest {
 
 /// Asks for an advert break and covers the lobby until it is over. Whatever the advert network reports or
 /// fails to report, the wait ends, and it ends once.
-class AdvertWait : public LobbyPart {
+class AdvertWait final : public LobbyPart {
 public:
     using LobbyPart::LobbyPart;
 

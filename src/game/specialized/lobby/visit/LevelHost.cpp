@@ -1,5 +1,6 @@
 #include "game/specialized/lobby/visit/LevelHost.h"
 
+#include "game/reusables/ui/Outcomes.h"
 #include "game/specialized/levels/levelsAs.h"
 #include "game/specialized/lobby/RestaurantGame.h"
 
@@ -16,7 +17,7 @@ void LevelHost::loadStatie(Station station) {
     lobby().leaveMap();
     lobby().loadingScreen().showWithTip();
 
-    vars()._modul = "level";
+    vars()._modul = VarClass::kInLevel;
     vars()._statie = indexOf(station);
     vars()._finLevel = false;
     vars()._statieTaskBol = false;
@@ -34,18 +35,19 @@ void LevelHost::finLevel() {
 void LevelHost::loadAll() {
     vars()._client = lobby().arrivals().takeCustomer(kStations.at(vars()._statie));
     vars()._bolExit = false;
-    after(kBreath, [this] {
-        loadModule(
-            "levels", [this](double share) { lobby().loadingScreen().showProgress(share); },
-            [this] { startLevel(); });
-    });
+    after(kBreath, [this] { loadLevels(); });
+}
+
+void LevelHost::loadLevels() {
+    const auto showProgress = [this](double share) { lobby().loadingScreen().showProgress(share); };
+    loadModule("levels", showProgress, [this] { startLevel(); });
 }
 
 void LevelHost::startLevel() {
     lobby().loadingScreen().dissolve();
     _level = lobby()["mcLevels"].add<levelsAs>(vars());
-    on(*_level, "finLevel", [this] { finLevel(); });
-    on(*_level, "reloadLevel", [this] { reloadLevel(); });
+    on(*_level, kFinLevel, [this] { finLevel(); });
+    on(*_level, kReloadLevel, [this] { reloadLevel(); });
 }
 
 void LevelHost::reloadLevel() {

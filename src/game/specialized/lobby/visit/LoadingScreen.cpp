@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/reusables/ui/Animations.h"
+#include "game/reusables/ui/Texts.h"
 #include "game/specialized/lobby/RestaurantGame.h"
 
 namespace zest {
@@ -9,8 +11,6 @@ namespace {
 
 enum class Look { Kitchen = 1, RideToSecondMap, RideToFirstMap };
 
-constexpr std::array kKitchenTips{"Try complete tasks to get more XP and Coins!",
-                                  "Serve your customers according to their order to earn maximum Coins!"};
 constexpr Duration kRideTime = 3s;
 constexpr Duration kDissolveTime = 0.25s;
 
@@ -26,18 +26,17 @@ void LoadingScreen::show() {
 
 void LoadingScreen::showWithTip() {
     show();
-    _screen["txtText"].setText(kKitchenTips.at(runtime().random().draw(1)));
+    _screen["txtText"].setText(drawLoadingTip(random()));
 }
 
 void LoadingScreen::showProgress(double share) {
-    _screen["txtProcent"].setText(std::to_string(std::lround(share * 100)) + "%");
+    _screen["txtProcent"].setText(percentText(std::lround(share * 100)));
 }
 
 void LoadingScreen::showRideTo(int map) {
     show();
     _screen.showFrame(map == 1 ? Look::RideToFirstMap : Look::RideToSecondMap);
-    Clip& tips = _screen["mcText"];
-    tips.showFrame(runtime().random().draw(tips.frameCount() - 1) + 1);
+    showAnyFrame(_screen["mcText"], random());
     after(kRideTime, [this] { hide(); });
 }
 

@@ -5,7 +5,7 @@
 namespace zest {
 
 /// The screen that covers the lobby while a station loads or leaves, and on the ride to the other map.
-class LoadingScreen : public LobbyPart {
+class LoadingScreen final : public LobbyPart {
 public:
     explicit LoadingScreen(RestaurantGame& lobby);
 

@@ -1,5 +1,6 @@
 #include "game/specialized/lobby/visit/RefillPopup.h"
 
+#include "game/reusables/ui/Animations.h"
 #include "game/reusables/videoReward.h"
 #include "game/specialized/lobby/RestaurantGame.h"
 

@@ -6,7 +6,7 @@
 namespace zest {
 
 /// Offers to fill a station with customers for a rewarded video. It covers the lobby while it is open.
-class RefillPopup : public LobbyPart {
+class RefillPopup final : public LobbyPart {
 public:
     using LobbyPart::LobbyPart;
 

@@ -42,8 +42,9 @@ void ReturnSequence::handOver() {
     Tasks& tasks = lobby().tasks();
     tasks.setTask();
     const bool served = std::exchange(vars()._statieTaskBol, false);
-    if (vars()._valXP == 0 && saved().xp.get() < animXPClass::kPointsPerLevel)
+    if (vars()._valXP == 0 && saved().xp.get() < animXPClass::kPointsPerLevel) {
         return tasks.verifyCompletTask();
+    }
 
     // The coins are noted now, because the player may be in the next station by the end of the animation.
     const int earned = served ? vars()._nrCoins : 0;

@@ -6,7 +6,7 @@ namespace zest {
 
 /// What follows a visit to a station: now and then an advert break or the rating prompt, and then the
 /// experience that the visit earned and the task check.
-class ReturnSequence : public LobbyPart {
+class ReturnSequence final : public LobbyPart {
 public:
     explicit ReturnSequence(RestaurantGame& lobby) : LobbyPart(lobby), _advertWait(lobby) {}
 

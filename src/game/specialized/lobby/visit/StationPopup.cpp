@@ -1,11 +1,11 @@
 #include "game/specialized/lobby/visit/StationPopup.h"
 
+#include "game/reusables/ui/Animations.h"
 #include "game/specialized/lobby/RestaurantGame.h"
 
 namespace zest {
 namespace {
 
-constexpr double kDimmed = 0.5;
 constexpr int kLevelTooLowFrame = 2;
 
 struct ArrowPose {
@@ -81,7 +81,7 @@ bool StationPopup::canEnter() const {
 
 void StationPopup::offer(std::string_view option, bool available, Action action) {
     Clip& button = _popup[option];
-    button.setAlpha(available ? 1 : kDimmed);
+    setDimmed(button, !available);
     if (!available) return off(button, kPress);
     on(button, kPress, std::move(action));
 }

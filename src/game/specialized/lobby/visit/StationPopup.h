@@ -7,8 +7,8 @@
 namespace zest {
 
 /// The way into a station, with its three options: Refill, Upgrade and Enter. Upgrade asks once more in a
-/// pop-up of its own and then leads to the shop, for which this one steps aside.
-class StationPopup : public LobbyPart {
+/// popup of its own and then leads to the shop, for which this one steps aside.
+class StationPopup final : public LobbyPart {
 public:
     explicit StationPopup(RestaurantGame& lobby);
 

@@ -1,33 +1,14 @@
 #include <CLI/CLI.hpp>
-#include <random>
 
-#include "engine/Runtime.h"
+#include "App.h"
 #include "engine/core/Log.h"
-#include "game/Main.h"
-#include "platform/files/ConfigFile.h"
-#include "platform/files/DataFolder.h"
-#include "platform/files/FileStores.h"
-#include "platform/http/CurlHttp.h"
-#include "platform/local/LocalServers.h"
-#include "platform/local/LocalServices.h"
-#include "platform/sdl/MainLoop.h"
-#include "platform/sdl/SdlAudio.h"
-#include "platform/sdl/SdlGraphics.h"
-#include "platform/sdl/SdlSession.h"
-#include "platform/sdl/Window.h"
 
 namespace zest {
 namespace {
 
-struct Options {
-    bool windowed = false;
-    std::string dataFolder = defaultDataFolder();
-    std::optional<std::string> configFile;
-};
-
 /// Nothing if the command line only asked for the help or the version, which is then printed.
-std::optional<Options> readOptions(int argc, char** argv) {
-    Options options;
+std::optional<AppOptions> readOptions(int argc, char** argv) {
+    AppOptions options;
     CLI::App line("Zestoria, a cooking and restaurant game.", "zestoria");
     line.add_flag("--windowed", options.windowed, "Play in a window instead of full screen");
     line.add_option("--data-dir", options.dataFolder, "Where the saved games are kept")
@@ -46,31 +27,11 @@ std::optional<Options> readOptions(int argc, char** argv) {
     return options;
 }
 
-void play(const Options& options) {
-    const Settings settings = options.configFile ? readConfigFile(*options.configFile) : Settings{};
-    const SdlSession session;
-    const DataFolderLock lock(options.dataFolder);
-
-    Window window(options.windowed ? Window::Mode::Windowed : Window::Mode::FullScreen);
-    const std::unique_ptr<Audio> audio = openSdlAudio();
-    SdlGraphics graphics;
-    CurlHttp network;
-    LocalServers http(options.dataFolder, network);
-    FileStores stores(options.dataFolder);
-    SeededRandom random(std::random_device{}());
-
-    Runtime runtime({window, *audio, graphics, http, stores, random, findPackFolder()});
-    window.setIcon(graphics.decodePng(runtime.library().file("icon.png")->bytes).value());
-    LocalServices standIns(runtime);
-    runtime.gameLayer().add<Main>(runtime, standIns.services(), settings);
-    runMainLoop(runtime, window);
-}
-
 }  // namespace
 }  // namespace zest
 
 int main(int argc, char** argv) try {
-    if (const auto options = zest::readOptions(argc, argv)) zest::play(*options);
+    if (const auto options = zest::readOptions(argc, argv)) zest::runApp(*options);
     return 0;
 } catch (const std::exception& error) {
     zest::logLine(error.what());

@@ -6,6 +6,7 @@
 #include "drive/Search.h"
 #include "engine/display/ScrollPane.h"
 #include "game/Main.h"
+#include "platform/Heap.h"
 #include "platform/files/FileStores.h"
 #include "platform/local/LocalRating.h"
 #include "platform/local/LocalServers.h"
@@ -24,7 +25,7 @@ struct Driver::App {
           http(driver.journal, servers),
           analytics(driver.journal),
           runtime(
-              {driver.device, driver.audio, graphics, http, stores, driver.dice, driver.options.packFolder}),
+              {driver.device, driver.options.audio ? *driver.options.audio : driver.audio, graphics, http, stores, driver.dice, driver.options.packFolder}),
           adverts(runtime, driver._adverts),
           social(runtime),
           rating(runtime),
@@ -47,7 +48,9 @@ struct Driver::App {
     milliseconds time{};  // finer than the game's steps, as a real device's is
 };
 
-Driver::Driver(DriverOptions driverOptions) : options(std::move(driverOptions)) {}
+Driver::Driver(DriverOptions driverOptions) : options(std::move(driverOptions)) {
+ keepFreedMemory();
+}
 
 Driver::~Driver() = default;
 
@@ -82,9 +85,14 @@ void Driver::wait(Duration length) {
         const Duration nextStep = runtime().scheduler().now() + kStep;
         const milliseconds reach = std::min(end, std::chrono::ceil<milliseconds>(nextStep - 1us));
         device.now += reach - std::exchange(_app->time, reach);
-        if (reached(reach, nextStep)) runtime().step();
+        if (reached(reach, nextStep)) step();
         settle();
     }
+}
+
+void Driver::step() {
+    runtime().step();
+    if (afterStep) afterStep();
 }
 
 void Driver::waitFor(const std::function<bool()>& condition, const std::string& what, Duration limit) {

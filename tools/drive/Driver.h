@@ -19,6 +19,7 @@ struct DriverOptions {
     std::uint64_t seed = 1;
     Date date = std::chrono::sys_days{std::chrono::year{2026} / 3 / 10} + 12h;
     Settings settings;
+    Audio* audio = nullptr;  // to hear the sounds instead of finding them in the journal
 };
 
 /// Plays the real game without a window, on a virtual clock, and only as a player can: through the pointer
@@ -88,11 +89,13 @@ public:
     JournalAudio audio{journal};
     LoadedDice dice{options.seed};
     PacedHttp network;
+    Action afterStep;  // for watching, if it is set
 
 private:
     struct App;
 
     App& app() const;
+    void step();
     /// Reports what went wrong in the game, and ends the app if it has asked to end.
     void settle();
 

@@ -2,7 +2,10 @@
 
 #include <zstd.h>
 
+#include <algorithm>
 #include <stdexcept>
+
+#include "engine/core/Owned.h"
 
 namespace zest {
 
@@ -15,12 +18,24 @@ std::string compress(const Bitmap& bitmap) {
 }
 
 Bitmap decompress(std::string_view packed, int width, int height) {
-    Bitmap bitmap{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
-    const std::size_t bytes = bitmap.pixels.size() * sizeof(std::uint32_t);
-    if (ZSTD_decompress(bitmap.pixels.data(), bytes, packed.data(), packed.size()) != bytes) {
-        throw std::runtime_error("a picture is damaged");
+    Bitmap whole;
+    decompressInBands(packed, width, height, height, [&whole](const Bitmap& band, int) { whole = band; });
+    return whole;
+}
+
+void decompressInBands(std::string_view packed, int width, int height, int rows, const std::function<void(const Bitmap& band, int top)>& take) {
+    const Owned<ZSTD_DStream, ZSTD_freeDStream> stream{ZSTD_createDStream()};
+    ZSTD_inBuffer in{packed.data(), packed.size(), 0};
+    Bitmap band{.width = width};
+    for (int top = 0; top < height; top += rows) {
+        band.height = std::min(rows, height - top);
+        band.pixels.resize(static_cast<std::size_t>(width) * band.height);
+        ZSTD_outBuffer out{band.pixels.data(), band.pixels.size() * sizeof(std::uint32_t), 0};
+        if (ZSTD_isError(ZSTD_decompressStream(stream.get(), &out, &in)) || out.pos != out.size) {
+            throw std::runtime_error("a picture is damaged");
+        }
+        take(band, top);
     }
-    return bitmap;
 }
 
 }  // namespace zest

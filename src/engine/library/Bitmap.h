@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,5 +19,7 @@ struct Bitmap {
 std::string compress(const Bitmap& bitmap);
 /// Throws if `packed` does not hold exactly that many pixels.
 Bitmap decompress(std::string_view packed, int width, int height);
+/// The same without ever holding all of them: hands over bands of `rows` rows, from the top.
+void decompressInBands(std::string_view packed, int width, int height, int rows, const std::function<void(const Bitmap& band, int top)>& take);
 
 }  // namespace zest

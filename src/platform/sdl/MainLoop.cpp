@@ -30,24 +30,26 @@ void handleEventsUntil(Duration moment, Input& input) {
     while (SDL_WaitEventTimeout(&event, millisecondsLeft()) != 0) input.handle(event);
 }
 
-void play(Runtime& runtime, Window& window) {
+void play(Runtime& runtime, Window& window, const std::function<void(Runtime&)>& afterFrame) {
     Input input(runtime, window);
-    Pacer pacer(now());
+    // The first frame takes long to draw, so the steps that pass until the title is up come before it.
+    Pacer pacer(now() - Pacer::kMostStepsAtOnce * kStep);
     while (!runtime.ending() && !askedToEnd) {
         handleEventsUntil(pacer.nextStep(), input);
         runtime.setTilt(window.tilt(runtime.pointer()));
         for (int steps = pacer.stepsAt(now()); steps > 0 && !runtime.ending(); --steps) runtime.step();
         window.setHandCursor(runtime.pointer().hoveredButton() != nullptr);
         window.show(runtime.stage());
+        if (afterFrame) afterFrame(runtime);
     }
 }
 
 }  // namespace
 
-void runMainLoop(Runtime& runtime, Window& window) {
+void runMainLoop(Runtime& runtime, Window& window, const std::function<void(Runtime&)>& afterFrame) {
     catchSignals();
     try {
-        play(runtime, window);
+        play(runtime, window, afterFrame);
     } catch (const std::exception& error) {
         runtime.fail(error.what());
     }

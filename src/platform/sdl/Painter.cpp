@@ -3,58 +3,30 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/core/Hash.h"
-#include "platform/sdl/Bitmaps.h"
-
 namespace zest {
 namespace {
 
-constexpr int kMostHalvings = 3;
-
-std::uint64_t keyOf(const Label& label, double density) {
-    const TextStyle& style = label.style;
-    std::string description = label.words;
-    for (const int number : {style.size, style.width, style.lines, static_cast<int>(style.align),
-                             int{style.colour.red}, int{style.colour.green}, int{style.colour.blue},
-                             int{style.outlined}, static_cast<int>(density * 4)}) {
-        description.append(reinterpret_cast<const char*>(&number), sizeof number);
-    }
-    return hashOf(description);
+bool isOpaque(const Sprite& sprite) {
+    if (sprite.alpha < 1 || sprite.transform.rotation != 0) return false;
+    const auto* picture = std::get_if<std::shared_ptr<const Picture>>(&sprite.look);
+    return picture ? (*picture)->opaque : std::holds_alternative<Colour>(sprite.look);
 }
 
 }  // namespace
 
 void Painter::paint(const DrawList& list, Colour background) {
-    if (!_typesetter) _typesetter.emplace(list.font);
+    if (!_textures) _textures.emplace(_renderer, list.font);
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
     _stretch = {width / kStage.width, height / kStage.height};
+    const auto textures = _textures->of(list.sprites, _stretch);
 
     _window = kStage;
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, background.red, background.green, background.blue, 255);
     SDL_RenderClear(_renderer);
-    for (const Sprite& sprite : list.sprites) paint(sprite);
-    _textures.endFrame();
-}
-
-void Painter::paint(const Sprite& sprite) {
-    clipTo(sprite.window);
-    const Point scale = sprite.transform.scale;
-    const double density = std::max(std::abs(scale.x) * _stretch.x, std::abs(scale.y) * _stretch.y);
-
-    if (const auto* picture = std::get_if<std::shared_ptr<const Picture>>(&sprite.look)) {
-        copy(sprite, sprite.rect, textureOf(**picture, density).texture.get(), (*picture)->opaque);
-    } else if (const auto* label = std::get_if<Label>(&sprite.look)) {
-        const TextureCache::Entry& words = textureOf(*label, density);
-        copy(sprite, words.rect, words.texture.get(), false);
-    } else {
-        const Colour colour = std::get<Colour>(sprite.look);
-        SDL_Texture* texture = white().texture.get();
-        SDL_SetTextureColorMod(texture, colour.red, colour.green, colour.blue);
-        copy(sprite, sprite.rect, texture, true);
-    }
+    for (std::size_t i = 0; i < list.sprites.size(); ++i) paint(list.sprites[i], *textures[i]);
 }
 
 void Painter::clipTo(const Rect& window) {
@@ -66,35 +38,9 @@ void Painter::clipTo(const Rect& window) {
     SDL_RenderSetClipRect(_renderer, &pixels);
 }
 
-const TextureCache::Entry& Painter::textureOf(const Picture& picture, double density) {
-    // Filtering reads four pixels, so a picture is halved until it is less than twice too fine.
-    const double excess = picture.width / picture.rect.width / density;
-    const int halvings = static_cast<int>(std::clamp<double>(std::log2(excess) + 0.05, 0, kMostHalvings));
-    const std::uint64_t key = picture.key + static_cast<std::uint64_t>(halvings);
-    if (const auto* known = _textures.find(key)) return *known;
-
-    Bitmap bitmap = decompress(picture.packed, picture.width, picture.height);
-    for (int i = 0; i < halvings; ++i) bitmap = halved(bitmap);
-    return _textures.add(key, bitmap, picture.rect);
-}
-
-const TextureCache::Entry& Painter::textureOf(const Label& label, double density) {
-    // In steps, so that words which grow or shrink are not set anew for every frame.
-    density = std::clamp(std::exp2(std::ceil(std::log2(density) - 0.1)), 0.5, 4.0);
-    const std::uint64_t key = keyOf(label, density);
-    if (const auto* known = _textures.find(key)) return *known;
-
-    const SetWords words = _typesetter->set(label, density);
-    return _textures.add(key, words.bitmap, words.rect);
-}
-
-const TextureCache::Entry& Painter::white() {
-    constexpr std::uint64_t kKey = 0;
-    if (const auto* known = _textures.find(kKey)) return *known;
-    return _textures.add(kKey, {2, 2, std::vector<std::uint32_t>(4, 0xffffffff)}, {});
-}
-
-void Painter::copy(const Sprite& sprite, const Rect& rect, SDL_Texture* texture, bool opaque) {
+void Painter::paint(const Sprite& sprite, const TextureCache::Entry& entry) {
+    clipTo(sprite.window);
+    const Rect& rect = std::holds_alternative<Label>(sprite.look) ? entry.rect : sprite.rect;
     const Transform& transform = sprite.transform;
     const Point centre = transform.apply(rect.centre());
     const Point middle{centre.x * _stretch.x, centre.y * _stretch.y};
@@ -117,9 +63,18 @@ void Painter::copy(const Sprite& sprite, const Rect& rect, SDL_Texture* texture,
     const auto flip = static_cast<SDL_RendererFlip>((transform.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
                                                     (transform.scale.y < 0 ? SDL_FLIP_VERTICAL : 0));
 
-    const bool covers = opaque && sprite.alpha >= 1 && transform.rotation == 0;
-    SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::lround(sprite.alpha * 255)));
+    const SDL_BlendMode blending = isOpaque(sprite) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    const auto alpha = static_cast<Uint8>(std::lround(sprite.alpha * 255));
+    // Without a graphics card, filling is a third quicker than stretching a texture.
+    if (const auto* colour = std::get_if<Colour>(&sprite.look); colour && transform.rotation == 0) {
+        SDL_SetRenderDrawBlendMode(_renderer, blending);
+        SDL_SetRenderDrawColor(_renderer, colour->red, colour->green, colour->blue, alpha);
+        SDL_RenderFillRectF(_renderer, &place);
+        return;
+    }
+    SDL_Texture* texture = entry.texture.get();
+    SDL_SetTextureBlendMode(texture, blending);
+    SDL_SetTextureAlphaMod(texture, alpha);
     SDL_SetTextureScaleMode(texture, _quality == Quality::High ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SDL_RenderCopyExF(_renderer, texture, nullptr, &place, std::atan2(side.y, side.x) * 180 / M_PI, nullptr,
                       flip);

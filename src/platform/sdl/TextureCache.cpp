@@ -1,11 +1,18 @@
 #include "platform/sdl/TextureCache.h"
 
-#include <algorithm>
-
 namespace zest {
 namespace {
 
-constexpr std::size_t kBudget = 56 << 20;
+constexpr std::size_t kBudget = 24 << 20;  // for all but the backdrops
+constexpr std::size_t kLeastBackdrop = 9 << 20;
+
+std::size_t bytesOf(int width, int height) {
+    return static_cast<std::size_t>(width) * height * sizeof(std::uint32_t);
+}
+
+bool isBackdrop(int width, int height) {
+    return bytesOf(width, height) >= kLeastBackdrop;
+}
 
 }  // namespace
 
@@ -16,25 +23,37 @@ const TextureCache::Entry* TextureCache::find(std::uint64_t key) {
     return &found->second;
 }
 
-const TextureCache::Entry& TextureCache::add(std::uint64_t key, const Bitmap& bitmap, const Rect& rect) {
-    const std::size_t bytes = bitmap.pixels.size() * sizeof(std::uint32_t);
-    makeRoom(bytes);
-    TextureHandle texture{made(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888,
-                                                 SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height),
-                               "make a texture")};
-    SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
-    _bytes += bytes;
-    return _entries[key] = {std::move(texture), rect, bytes, _frame};
+const TextureCache::Entry& TextureCache::add(std::uint64_t key, int width, int height, const Rect& rect) {
+    TextureHandle texture;
+    if (isBackdrop(width, height)) {
+        texture = takeStalest([=](const Entry& entry) { return entry.width == width && entry.height == height; }).texture;
+    } else {
+        _bytes += bytesOf(width, height);
+        keepToBudget();
+    }
+    if (!texture) {
+        texture.reset(made(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height), "make a texture"));
+    }
+    return _entries[key] = {std::move(texture), rect, width, height, _frame};
 }
 
-void TextureCache::makeRoom(std::size_t bytes) {
-    while (_bytes + bytes > kBudget && !_entries.empty()) {
-        const auto oldest =
-            std::ranges::min_element(_entries, {}, [](const auto& entry) { return entry.second.lastShown; });
-        if (oldest->second.lastShown + 1 >= _frame) return;  // the rest is on the screen
-        _bytes -= oldest->second.bytes;
-        _entries.erase(oldest);
+void TextureCache::keepToBudget() {
+    while (_bytes > kBudget) {
+        const Entry dropped = takeStalest([](const Entry& entry) { return !isBackdrop(entry.width, entry.height); });
+        if (!dropped.texture) return;  // the rest is on the screen
+        _bytes -= bytesOf(dropped.width, dropped.height);
     }
+}
+
+TextureCache::Entry TextureCache::takeStalest(const std::function<bool(const Entry&)>& suits) {
+    auto stalest = _entries.end();
+    std::uint64_t lastShown = _frame;
+    for (auto entry = _entries.begin(); entry != _entries.end(); ++entry) {
+        if (entry->second.lastShown >= lastShown || !suits(entry->second)) continue;
+        stalest = entry;
+        lastShown = entry->second.lastShown;
+    }
+    return stalest == _entries.end() ? Entry{} : std::move(_entries.extract(stalest).mapped());
 }
 
 }  // namespace zest

@@ -5,31 +5,35 @@
 #include <unordered_map>
 
 #include "engine/core/Geometry.h"
-#include "engine/library/Bitmap.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace zest {
 
-/// The textures of one renderer, made when first shown. Over its budget it lets go of those that have not
-/// been shown for longest.
+/// The textures of one renderer. Over its budget it lets go of those that have not been asked for the longest,
+/// but never of one that the present frame has asked for. A new backdrop takes over the texture of an old one,
+/// since so large a block would seldom fit a gap in the heap.
 class TextureCache {
 public:
     struct Entry {
         TextureHandle texture;
         Rect rect;  // where it lies about its origin
-        std::size_t bytes = 0;
+        int width = 0;
+        int height = 0;
         std::uint64_t lastShown = 0;
     };
 
     explicit TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
 
+    void startFrame() { ++_frame; }
     /// Null if it has to be added first.
     const Entry* find(std::uint64_t key);
-    const Entry& add(std::uint64_t key, const Bitmap& bitmap, const Rect& rect);
-    void endFrame() { ++_frame; }
+    /// The caller fills it.
+    const Entry& add(std::uint64_t key, int width, int height, const Rect& rect);
 
 private:
-    void makeRoom(std::size_t bytes);
+    void keepToBudget();
+    /// One without a texture if none suits but those of this frame.
+    Entry takeStalest(const std::function<bool(const Entry&)>& suits);
 
     SDL_Renderer* _renderer;
     std::unordered_map<std::uint64_t, Entry> _entries;

@@ -14,6 +14,9 @@ namespace zest {
 /// One player's progress: a typed view of their store, and the one place where its keys are spelled.
 class SavedGame {
 public:
+    /// On each map.
+    static constexpr int kFlowerSlots = 57;
+    static constexpr int kStatueSlots = 6;
     /// What a flower or statue slot holds when it is empty; a design is kept as its index + 2.
     static constexpr int kEmptySlot = 1;
     static constexpr int slotFrame(int design) { return design + 2; }

@@ -1,0 +1,106 @@
+#include "platform/sdl/SpriteTextures.h"
+
+#include <cmath>
+
+#include "engine/core/Hash.h"
+#include "platform/sdl/Bitmaps.h"
+
+namespace zest {
+namespace {
+
+constexpr int kMostHalvings = 3;
+constexpr int kBandRows = 8 << kMostHalvings;  // so that a band halves into whole rows
+
+/// Filtering reads four pixels, so a picture is halved until it is less than twice too fine.
+int halvingsFor(const Picture& picture, double density) {
+    const double excess = picture.width / picture.rect.width / density;
+    return static_cast<int>(std::clamp<double>(std::log2(excess) + 0.05, 0, kMostHalvings));
+}
+
+/// In steps, so that words which grow or shrink are not set anew for every frame.
+double typeDensityFor(double density) {
+    return std::clamp(std::exp2(std::ceil(std::log2(density) - 0.1)), 0.5, 4.0);
+}
+
+std::uint64_t keyOf(const std::shared_ptr<const Picture>& picture, double density) {
+    return picture->key + static_cast<std::uint64_t>(halvingsFor(*picture, density));
+}
+
+std::uint64_t keyOf(const Label& label, double density) {
+    const TextStyle& style = label.style;
+    std::string description = label.words;
+    for (const int number : {style.size, style.width, style.lines, static_cast<int>(style.align),
+                             int{style.colour.red}, int{style.colour.green}, int{style.colour.blue},
+                             int{style.outlined}, static_cast<int>(typeDensityFor(density) * 4)}) {
+        description.append(reinterpret_cast<const char*>(&number), sizeof number);
+    }
+    return hashOf(description);
+}
+
+std::uint32_t pixelOf(Colour colour) {
+    return 0xff000000 | colour.red << 16 | colour.green << 8 | colour.blue;
+}
+
+std::uint64_t keyOf(Colour colour, double) {
+    return pixelOf(colour);
+}
+
+void upload(const Bitmap& bitmap, const TextureCache::Entry& entry, int top = 0) {
+    const SDL_Rect rows{0, top, bitmap.width, bitmap.height};
+    SDL_UpdateTexture(entry.texture.get(), &rows, bitmap.pixels.data(), bitmap.width * 4);
+}
+
+}  // namespace
+
+std::vector<const TextureCache::Entry*> SpriteTextures::of(const std::vector<Sprite>& sprites, Point stretch) {
+    const auto visit = [stretch](const Sprite& sprite, const auto& visitor) {
+        const Point scale = sprite.transform.scale;
+        const double density = std::max(std::abs(scale.x) * stretch.x, std::abs(scale.y) * stretch.y);
+        return std::visit([&](const auto& look) { return visitor(look, keyOf(look, density), density); }, sprite.look);
+    };
+
+    // All that is there already is claimed first, so that new textures take the room of the screen before.
+    _cache.startFrame();
+    std::vector<const TextureCache::Entry*> entries;
+    for (const Sprite& sprite : sprites) {
+        entries.push_back(visit(sprite, [this](const auto&, std::uint64_t key, double) { return _cache.find(key); }));
+    }
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        if (entries[i]) continue;
+        entries[i] = visit(sprites[i], [this](const auto& look, std::uint64_t key, double density) {
+            const TextureCache::Entry* twin = _cache.find(key);
+            return twin ? twin : &make(key, look, density);
+        });
+    }
+    return entries;
+}
+
+const TextureCache::Entry& SpriteTextures::make(std::uint64_t key, const std::shared_ptr<const Picture>& picture, double density) {
+    const int halvings = halvingsFor(*picture, density);
+    const auto shrunk = [halvings](int length) { return (length + (1 << halvings) - 1) >> halvings; };
+    const TextureCache::Entry& entry = _cache.add(key, shrunk(picture->width), shrunk(picture->height), picture->rect);
+
+    decompressInBands(picture->packed, picture->width, picture->height, kBandRows, [&](const Bitmap& band, int top) {
+        Bitmap smaller;
+        for (int i = 0; i < halvings; ++i) smaller = halved(i == 0 ? band : smaller);
+        upload(halvings == 0 ? band : smaller, entry, shrunk(top));
+    });
+    return entry;
+}
+
+const TextureCache::Entry& SpriteTextures::make(std::uint64_t key, const Label& label, double density) {
+    const SetWords words = _typesetter.set(label, typeDensityFor(density));
+    return add(key, words.bitmap, words.rect);
+}
+
+const TextureCache::Entry& SpriteTextures::make(std::uint64_t key, Colour colour, double) {
+    return add(key, {2, 2, std::vector(4, pixelOf(colour))}, {});
+}
+
+const TextureCache::Entry& SpriteTextures::add(std::uint64_t key, const Bitmap& bitmap, const Rect& rect) {
+    const TextureCache::Entry& entry = _cache.add(key, bitmap.width, bitmap.height, rect);
+    upload(bitmap, entry);
+    return entry;
+}
+
+}  // namespace zest

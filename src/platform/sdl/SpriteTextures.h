@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/display/DrawList.h"
+#include "platform/sdl/TextureCache.h"
+#include "platform/sdl/Typesetter.h"
+
+namespace zest {
+
+/// Finds or makes the texture of each sprite. Pictures and words are made at the density at which they are
+/// shown, so that they are sharp at any size of window.
+class SpriteTextures {
+public:
+    SpriteTextures(SDL_Renderer* renderer, std::shared_ptr<const PackedFile> font)
+        : _cache(renderer), _typesetter(std::move(font)) {}
+
+    /// One for each sprite, good until the next call. `stretch` is pixels to one unit of the stage.
+    std::vector<const TextureCache::Entry*> of(const std::vector<Sprite>& sprites, Point stretch);
+
+private:
+    const TextureCache::Entry& make(std::uint64_t key, const std::shared_ptr<const Picture>& picture, double density);
+    const TextureCache::Entry& make(std::uint64_t key, const Label& label, double density);
+    const TextureCache::Entry& make(std::uint64_t key, Colour colour, double density);
+    const TextureCache::Entry& add(std::uint64_t key, const Bitmap& bitmap, const Rect& rect);
+
+    TextureCache _cache;
+    Typesetter _typesetter;
+};
+
+}  // namespace zest

@@ -50,12 +50,11 @@ void seeLevelPopups(Tourist& tourist) {
 }
 
 void seeLobbyPopups(Tourist& tourist) {
+    tourist.saved().tipTask.set("");  // with a task for the shop, the strip would open that
     pressAll(tourist, {"mcTask", "taskMc.btX"});
     tourist.saved().levelStation.set(indexOf(Station::Food), kTopStationLevel - 1);
-    tourist.enter(Station::Food);
-    tourist.leaveByMenu();
     tourist.openStation(Station::Food);
-    pressAll(tourist, {"mcSelect.btUpgrade", "popUpgradeStation.btCancel", "mcSelect.btX"});
+    pressAll(tourist, {"mcSelect.btUpgrade", "popUpgradeStation.btCancel", "mcSelect.btRefill", "popFill.btCancel", "mcSelect.btX"});
     tourist.player.back();
     tourist.press("popExit.btCancel");
 }

@@ -46,11 +46,7 @@ void Tourist::enterGuided(Station station) {
 }
 
 void Tourist::awaitLevel() {
-    const auto showsThrough = [this] {
-        const Clip* veil = player.find("loadingVeil");
-        return vars().bbLevel && (!veil || veil->alpha() < 1);
-    };
-    player.waitFor(showsThrough, "the level");
+    player.waitFor([this] { return vars().bbLevel && player.clip("loadingVeil").alpha() < 1; }, "the level");
 }
 
 void Tourist::cookAndServe() {

@@ -62,17 +62,17 @@ Figures loads() {
     return found;
 }
 
-/// The real main loop, in a lobby whose stations are still counting down to their next customers.
+/// The real main loop, for a lobby's first half minute: its stations count down to their next customers, and for ten seconds the sign to the other map shines.
 Figures idle() {
     Showing showing;
-    showing.tourist.player.wait(3s);
+    showing.tourist.player.wait(1s);
     Runtime& runtime = showing.tourist.player.runtime();
-    runtime.stage().after(10s, [&runtime] { runtime.quit(); });
+    runtime.stage().after(30s, [&runtime] { runtime.quit(); });
     return {{"cpuShare", cpuShareOf([&] { runMainLoop(runtime, showing.window, {}); })}};
 }
 
 Figures memory() {
-    Showing showing(4);
+    Showing showing(5);
     seeEverything(showing.tourist);
     return {{"peakMb", peakResidentMb()}};
 }

@@ -38,6 +38,8 @@ struct Rect {
                        {std::min(right(), other.right()), std::min(bottom(), other.bottom())});
     }
 
+    constexpr Rect grown(double margin) const { return {x - margin, y - margin, width + 2 * margin, height + 2 * margin}; }
+
     constexpr Rect united(const Rect& other) const {
         if (empty()) return other;
         if (other.empty()) return *this;

@@ -16,7 +16,8 @@ void Input::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT: return handleWindow(event.window);
         case SDL_APP_WILLENTERBACKGROUND: return setInFront(false);
         case SDL_APP_DIDENTERFOREGROUND: return setInFront(true);
-        case SDL_RENDER_DEVICE_RESET: return _window.resetPainter();
+        case SDL_RENDER_TARGETS_RESET: return _window.invalidate();
+        case SDL_RENDER_DEVICE_RESET: return _window.resetCanvas();
         case SDL_APP_TERMINATING:
         case SDL_QUIT: return _runtime.quit();
     }

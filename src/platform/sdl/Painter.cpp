@@ -1,7 +1,8 @@
 #include "platform/sdl/Painter.h"
 
 #include <cmath>
-#include <utility>
+
+#include "engine/display/Damage.h"
 
 namespace zest {
 namespace {
@@ -15,31 +16,51 @@ bool isOpaque(const Sprite& sprite) {
 }  // namespace
 
 void Painter::paint(const DrawList& list, Colour background) {
-    if (!_textures) _textures.emplace(_renderer, list.font);
+    const auto textures = prepare(list);
+    SDL_SetRenderDrawColor(_renderer, background.red, background.green, background.blue, 255);
+    SDL_RenderClear(_renderer);
+    for (std::size_t i = 0; i < list.sprites.size(); ++i) {
+        if (clipTo(list.sprites[i].window)) paint(list.sprites[i], *textures[i]);
+    }
+}
+
+void Painter::retouch(const DrawList& list, const std::vector<Rect>& areas) {
+    const auto textures = prepare(list);
+    const double pixel = 1 / std::min(_stretch.x, _stretch.y);  // edges are rounded by less than this
+    for (const Rect& damaged : areas) {
+        const Rect area = damaged.grown(2 * pixel).intersection(kStage);
+        if (!clipTo(area)) continue;
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderFillRect(_renderer, nullptr);
+        for (std::size_t i = 0; i < list.sprites.size(); ++i) {
+            const Sprite& sprite = list.sprites[i];
+            if (!reachOf(sprite).overlaps(area.grown(2 * pixel))) continue;
+            if (clipTo(sprite.window.intersection(area))) paint(sprite, *textures[i]);
+        }
+    }
+}
+
+std::vector<const TextureCache::Entry*> Painter::prepare(const DrawList& list) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
     _stretch = {width / kStage.width, height / kStage.height};
-    const auto textures = _textures->of(list.sprites, _stretch);
-
-    _window = kStage;
     SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, background.red, background.green, background.blue, 255);
-    SDL_RenderClear(_renderer);
-    for (std::size_t i = 0; i < list.sprites.size(); ++i) paint(list.sprites[i], *textures[i]);
+
+    if (!_textures) _textures.emplace(_renderer, list.font);
+    return _textures->of(list.sprites, _stretch);
 }
 
-void Painter::clipTo(const Rect& window) {
-    if (std::exchange(_window, window) == window) return;
+bool Painter::clipTo(const Rect& window) {
     const auto across = [this](double x) { return static_cast<int>(std::lround(x * _stretch.x)); };
     const auto down = [this](double y) { return static_cast<int>(std::lround(y * _stretch.y)); };
     const SDL_Rect pixels{across(window.x), down(window.y), across(window.right()) - across(window.x),
                           down(window.bottom()) - down(window.y)};
-    SDL_RenderSetClipRect(_renderer, &pixels);
+    return !SDL_RectEmpty(&pixels) && SDL_RenderSetClipRect(_renderer, &pixels) == 0;
 }
 
 void Painter::paint(const Sprite& sprite, const TextureCache::Entry& entry) {
-    clipTo(sprite.window);
     const Rect& rect = std::holds_alternative<Label>(sprite.look) ? entry.rect : sprite.rect;
     const Transform& transform = sprite.transform;
     const Point centre = transform.apply(rect.centre());

@@ -16,18 +16,22 @@ public:
 
     /// Leaves presenting to the caller.
     void paint(const DrawList& list, Colour background = Colour::hex(0x000000));
+    /// Draws only these parts of the stage, on black, and leaves the rest as it is.
+    void retouch(const DrawList& list, const std::vector<Rect>& areas);
     /// Medium quality draws without filtering.
     void setQuality(Quality quality) { _quality = quality; }
 
 private:
+    /// Starts a frame, and gives the texture of each sprite.
+    std::vector<const TextureCache::Entry*> prepare(const DrawList& list);
     void paint(const Sprite& sprite, const TextureCache::Entry& entry);
-    void clipTo(const Rect& window);
+    /// False if that leaves no pixel to draw on.
+    bool clipTo(const Rect& window);
 
     SDL_Renderer* _renderer;
     std::optional<SpriteTextures> _textures;  // made with the first list, which brings the font
     Quality _quality = Quality::High;
     Point _stretch{1, 1};  // pixels to one unit of the stage
-    Rect _window;
 };
 
 }  // namespace zest

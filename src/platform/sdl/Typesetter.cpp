@@ -54,7 +54,8 @@ SetWords Typesetter::set(const Label& label, double density) {
     std::vector<int> widths(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i)
         TTF_SizeUTF8(face(size, 0), lines[i].c_str(), &widths[i], nullptr);
-    const int widest = std::ranges::max(widths);
+    // What does not fit even at the smallest size is cut off.
+    const int widest = std::min(std::ranges::max(widths), static_cast<int>((style.width + fitted) * density));
     const double leftShare = style.align == Align::Left ? 0 : style.align == Align::Right ? 1 : 0.5;
 
     // The page starts as the outermost colour, unseen, so that edges blend towards no other.
@@ -87,7 +88,9 @@ std::pair<double, std::vector<std::string>> Typesetter::fit(const Label& label) 
         auto lines = wrap(words, style.lines > 1 ? room : HUGE_VAL);
         const bool fits = static_cast<double>(lines.size()) * size <= style.lines * style.size &&
                           std::ranges::all_of(lines, [&](const auto& line) { return widthOf(line) <= room; });
-        if (fits || size <= std::max(1.0, style.size * kSmallest)) return {size, std::move(lines)};
+        if (!fits && size > std::max(1.0, style.size * kSmallest)) continue;
+        lines.resize(std::min(lines.size(), static_cast<std::size_t>(style.lines * style.size / size)));
+        return {size, std::move(lines)};
     }
 }
 

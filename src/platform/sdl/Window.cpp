@@ -26,7 +26,7 @@ SDL_Window* openHidden(Window::Mode mode) {
 Window::Window(Mode mode)
     : _window(made(openHidden(mode), "open a window")),
       _renderer(made(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "draw in the window")),
-      _painter(_renderer.get()) {
+      _canvas(_renderer.get()) {
     SDL_SetWindowMinimumSize(_window.get(), kWidth / 4, kHeight / 4);
     SDL_ShowWindow(_window.get());
 }
@@ -56,17 +56,7 @@ void Window::openLink(const std::string& url) {
 
 void Window::show(const Clip& stage) {
     if ((SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) return;
-    DrawList list = drawList(stage);
-    if (list == _shown) return;
-    _painter->setQuality(_quality);
-    _painter->paint(list);
-    SDL_RenderPresent(_renderer.get());
-    _shown = std::move(list);
-}
-
-void Window::resetPainter() {
-    _painter.emplace(_renderer.get());
-    invalidate();
+    _canvas->show(drawList(stage), _quality);
 }
 
 void Window::setIcon(Bitmap icon) {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/core/Owned.h"
-#include "platform/sdl/Painter.h"
+#include "platform/sdl/Canvas.h"
 #include "platform/sdl/Tilt.h"
 
 namespace zest {
@@ -26,9 +26,9 @@ public:
     /// Draws nothing while the window is minimised, or if it shows the stage as it is already.
     void show(const Clip& stage);
     /// What the window showed is lost, and must be drawn again.
-    void invalidate() { _shown.reset(); }
+    void invalidate() { _canvas->invalidate(); }
     /// So are all textures.
-    void resetPainter();
+    void resetCanvas() { _canvas.emplace(_renderer.get()); }
 
     void setIcon(Bitmap icon);
     void setHandCursor(bool hand);
@@ -38,11 +38,10 @@ public:
 private:
     Owned<SDL_Window, SDL_DestroyWindow> _window;
     RendererHandle _renderer;
-    std::optional<Painter> _painter;
+    std::optional<Canvas> _canvas;
     Owned<SDL_Cursor, SDL_FreeCursor> _hand{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)};
     Tilt _tilt;
     Quality _quality = Quality::High;
-    std::optional<DrawList> _shown;
 };
 
 }  // namespace zest

@@ -13,6 +13,7 @@ enum class Look { Kitchen = 1, RideToSecondMap, RideToFirstMap };
 
 constexpr Duration kRideTime = 3s;
 constexpr Duration kDissolveTime = 0.25s;
+constexpr double kVeilAlpha = 0.9;  // so that what has loaded shows through from its first frame
 
 }  // namespace
 
@@ -43,6 +44,7 @@ void LoadingScreen::showRideTo(int map) {
 void LoadingScreen::dissolve() {
     hide();
     Clip& veil = lobby().add("loadingVeil");
+    veil.setAlpha(kVeilAlpha);
     veil.tween(veil, {.alpha = 0}, kDissolveTime, {.onEnd = [&veil] { veil.remove(); }});
 }
 

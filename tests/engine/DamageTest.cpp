@@ -26,10 +26,12 @@ TEST_F(Damage, HoldsAllThatChangesWhileADishIsMadeAndIsMostlySmall) {
         const std::vector<Rect> damage = damageBetween(before, after);
         for (int probe = 0; probe < 40; ++probe) {
             const Point point{random.unit() * kStage.width, random.unit() * kStage.height};
-            if (std::ranges::any_of(damage, [point](const Rect& rect) { return rect.contains(point); })) continue;
+            if (std::ranges::any_of(damage, [point](const Rect& rect) { return rect.contains(point); }))
+                continue;
             ASSERT_TRUE(spritesAt(before, point) == spritesAt(after, point)) << "frame " << frames;
         }
-        for (const Rect& rect : damage) damagedStages += rect.width * rect.height / (kStage.width * kStage.height);
+        for (const Rect& rect : damage)
+            damagedStages += rect.width * rect.height / (kStage.width * kStage.height);
         ++frames;
         before = after;
     };

@@ -41,9 +41,11 @@ Words gameCommand(const std::string& trial) {
 
 /// The figures are the last thing that a trial prints.
 Figures run(Words command) {
-    command.insert(command.begin(), "SDL_RENDER_VSYNC=0");  // or every frame would take as long as the screen's
+    command.insert(command.begin(),
+                   "SDL_RENDER_VSYNC=0");  // or every frame would take as long as the screen's
     Process trial(command);
-    if (trial.finish() != 0) throw std::runtime_error("the trial " + command.back() + " failed:\n" + trial.output());
+    if (trial.finish() != 0)
+        throw std::runtime_error("the trial " + command.back() + " failed:\n" + trial.output());
     const std::string output = trial.output();
     return nlohmann::json::parse(output.substr(output.rfind('{')));
 }

@@ -20,7 +20,8 @@ using Figures = std::map<std::string, double>;
 
 /// On a clock that all processes share.
 inline double nowMs() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 /// The share of one core that all threads of this process use together while `work` runs.

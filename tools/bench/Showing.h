@@ -8,8 +8,8 @@
 
 namespace zest::bench {
 
-/// A tourist's game in the real window, with the real mixer. It runs on the virtual clock, so one frame follows
-/// another without a pause.
+/// A tourist's game in the real window, with the real mixer. It runs on the virtual clock, so one frame
+/// follows another without a pause.
 class Showing {
     SdlSession _session;
     std::unique_ptr<Audio> _audio;

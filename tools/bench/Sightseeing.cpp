@@ -45,7 +45,8 @@ void seeLevelPopups(Tourist& tourist) {
 
     tourist.enterGuided(Station::Food);
     tourist.cookAndServe();
-    pressAll(tourist, {"popEndDay.bt_share", "popUpShare.bt_share", "localShareDialog.btCancel", "popUpShare.bt_exit", "popEndDay.btFree"});
+    pressAll(tourist, {"popEndDay.bt_share", "popUpShare.bt_share", "localShareDialog.btCancel",
+                       "popUpShare.bt_exit", "popEndDay.btFree"});
     tourist.player.wait(6s);
 }
 
@@ -54,7 +55,8 @@ void seeLobbyPopups(Tourist& tourist) {
     pressAll(tourist, {"mcTask", "taskMc.btX"});
     tourist.saved().levelStation.set(indexOf(Station::Food), kTopStationLevel - 1);
     tourist.openStation(Station::Food);
-    pressAll(tourist, {"mcSelect.btUpgrade", "popUpgradeStation.btCancel", "mcSelect.btRefill", "popFill.btCancel", "mcSelect.btX"});
+    pressAll(tourist, {"mcSelect.btUpgrade", "popUpgradeStation.btCancel", "mcSelect.btRefill",
+                       "popFill.btCancel", "mcSelect.btX"});
     tourist.player.back();
     tourist.press("popExit.btCancel");
 }

@@ -28,7 +28,7 @@ void Tourist::arrive() {
 }
 
 void Tourist::dragMapAround() {
-    constexpr Point kReach{130, 340};  // a little past the map's limits
+    constexpr Point kReach{226, 650};  // as far as the map can move from any place
     const Point grip = player.reach(player.until("mcPodea"));
     player.down(grip);
     for (int step = 0; step < 10 * kStepsPerSecond; ++step) {
@@ -90,7 +90,8 @@ void Tourist::press(std::string_view path) {
 
 void Tourist::awaitCustomerAt(Station station) {
     rideTo(mapOf(station));
-    player.waitFor([=, this] { return vars()._arrNrClientiStatie[indexOf(station)] > 0; }, "a customer", 1min);
+    player.waitFor([=, this] { return vars()._arrNrClientiStatie[indexOf(station)] > 0; }, "a customer",
+                   1min);
 }
 
 void Tourist::disappoint(Station station) {

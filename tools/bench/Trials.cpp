@@ -62,7 +62,8 @@ Figures loads() {
     return found;
 }
 
-/// The real main loop, for a lobby's first half minute: its stations count down to their next customers, and for ten seconds the sign to the other map shines.
+/// The real main loop, for a lobby's first half minute: its stations count down to their next customers, and
+/// for ten seconds the sign to the other map shines.
 Figures idle() {
     Showing showing;
     showing.tourist.player.wait(1s);
@@ -103,7 +104,7 @@ Figures headless() {
 
 const std::map<std::string, Figures (*)()>& trials() {
     static const std::map<std::string, Figures (*)()> kTrials{
-        {"start", start}, {"frames", frames}, {"loads", loads},       {"idle", idle},
+        {"start", start},   {"frames", frames}, {"loads", loads},      {"idle", idle},
         {"memory", memory}, {"growth", growth}, {"headless", headless}};
     return kTrials;
 }

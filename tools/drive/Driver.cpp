@@ -24,8 +24,8 @@ struct Driver::App {
           servers(driver.options.dataFolder, driver.network),
           http(driver.journal, servers),
           analytics(driver.journal),
-          runtime(
-              {driver.device, driver.options.audio ? *driver.options.audio : driver.audio, graphics, http, stores, driver.dice, driver.options.packFolder}),
+          runtime({driver.device, driver.options.audio ? *driver.options.audio : driver.audio, graphics, http,
+                   stores, driver.dice, driver.options.packFolder}),
           adverts(runtime, driver._adverts),
           social(runtime),
           rating(runtime),
@@ -49,7 +49,7 @@ struct Driver::App {
 };
 
 Driver::Driver(DriverOptions driverOptions) : options(std::move(driverOptions)) {
- keepFreedMemory();
+    keepFreedMemory();
 }
 
 Driver::~Driver() = default;

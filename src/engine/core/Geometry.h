@@ -28,6 +28,11 @@ struct Rect {
     constexpr Point centre() const { return {x + width / 2, y + height / 2}; }
     constexpr bool empty() const { return width <= 0 || height <= 0; }
     constexpr bool contains(Point p) const { return p.x >= x && p.x < right() && p.y >= y && p.y < bottom(); }
+    constexpr bool encloses(const Rect& other) const {
+        constexpr double kRounding = 1e-6;
+        return other.x > x - kRounding && other.y > y - kRounding && other.right() < right() + kRounding &&
+               other.bottom() < bottom() + kRounding;
+    }
     constexpr bool overlaps(const Rect& other) const { return !intersection(other).empty(); }
     constexpr Point clamp(Point p) const {
         return {std::clamp(p.x, x, right()), std::clamp(p.y, y, bottom())};
@@ -38,7 +43,9 @@ struct Rect {
                        {std::min(right(), other.right()), std::min(bottom(), other.bottom())});
     }
 
-    constexpr Rect grown(double margin) const { return {x - margin, y - margin, width + 2 * margin, height + 2 * margin}; }
+    constexpr Rect grown(double margin) const {
+        return {x - margin, y - margin, width + 2 * margin, height + 2 * margin};
+    }
 
     constexpr Rect united(const Rect& other) const {
         if (empty()) return other;

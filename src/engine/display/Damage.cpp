@@ -11,7 +11,8 @@ using Sprites = std::span<const Sprite>;
 void addTo(std::vector<Rect>& damage, Rect area) {
     if (area.empty()) return;
     const auto touches = [&area](const Rect& other) { return other.overlaps(area); };
-    for (auto other = std::ranges::find_if(damage, touches); other != damage.end(); other = std::ranges::find_if(damage, touches)) {
+    for (auto other = std::ranges::find_if(damage, touches); other != damage.end();
+         other = std::ranges::find_if(damage, touches)) {
         area = area.united(*other);
         damage.erase(other);
     }

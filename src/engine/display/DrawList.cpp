@@ -4,12 +4,14 @@
 
 #include "engine/Runtime.h"
 #include "engine/display/Clip.h"
+#include "engine/display/Damage.h"
 
 namespace zest {
 namespace {
 
 constexpr double kLineHeight = 1.25;
 constexpr double kPressedScale = 0.94;
+constexpr double kLeastCover = 100 * 100;  // a smaller area hides too little to be worth a search
 
 /// What a clip hands down to its children.
 struct Pen {
@@ -20,8 +22,8 @@ struct Pen {
 
 class Collector {
 public:
-    Collector(std::vector<Sprite>& sprites, const Clip* pressedButton, const Rect& whole)
-        : _sprites(sprites), _pressedButton(pressedButton), _whole(whole) {}
+    Collector(std::vector<Sprite>& sprites, const Clip* pressedButton)
+        : _sprites(sprites), _pressedButton(pressedButton) {}
 
     void collect(const Clip& clip, Pen pen) {
         std::visit([&](const auto& content) { draw(content, pen); }, clip.content());
@@ -56,6 +58,7 @@ private:
 
     void draw(const Tiling& tiling, Pen pen) {
         pen.window = pen.window.intersection(pen.transform.apply(tiling.rect));
+        if (tiling.tile->opaque) cover(pen.window, pen);
         const double width = tiling.tile->rect.width;
         const double height = tiling.tile->rect.height;
         for (double y = tiling.rect.y; y < tiling.rect.bottom(); y += height) {
@@ -68,17 +71,21 @@ private:
     void put(Sprite sprite, const Pen& pen, bool opaque) {
         const Rect shown = pen.transform.apply(sprite.rect).intersection(pen.window);
         if (shown.empty()) return;
-        // Whatever lies under a backdrop need not be drawn.
-        if (opaque && pen.alpha >= 1 && pen.transform.rotation == 0 && shown == _whole) _sprites.clear();
+        if (opaque) cover(shown, pen);
         sprite.transform = pen.transform;
         sprite.alpha = pen.alpha;
         sprite.window = pen.window;
         _sprites.push_back(std::move(sprite));
     }
 
+    /// What lies wholly under something opaque need not be drawn.
+    void cover(const Rect& area, const Pen& pen) {
+        if (pen.alpha < 1 || pen.transform.rotation != 0 || area.width * area.height < kLeastCover) return;
+        std::erase_if(_sprites, [&area](const Sprite& sprite) { return area.encloses(reachOf(sprite)); });
+    }
+
     std::vector<Sprite>& _sprites;
     const Clip* _pressedButton;
-    Rect _whole;
 };
 
 }  // namespace
@@ -93,7 +100,7 @@ Rect Label::box() const {
 DrawList drawList(const Clip& clip, const Rect& window) {
     Runtime& runtime = clip.runtime();
     DrawList list{.font = runtime.library().file("font")};
-    Collector{list.sprites, runtime.pointer().pressedButton(), window}.collect(clip, {.window = window});
+    Collector{list.sprites, runtime.pointer().pressedButton()}.collect(clip, {.window = window});
     return list;
 }
 

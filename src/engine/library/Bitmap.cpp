@@ -23,7 +23,8 @@ Bitmap decompress(std::string_view packed, int width, int height) {
     return whole;
 }
 
-void decompressInBands(std::string_view packed, int width, int height, int rows, const std::function<void(const Bitmap& band, int top)>& take) {
+void decompressInBands(std::string_view packed, int width, int height, int rows,
+                       const std::function<void(const Bitmap& band, int top)>& take) {
     const Owned<ZSTD_DStream, ZSTD_freeDStream> stream{ZSTD_createDStream()};
     ZSTD_inBuffer in{packed.data(), packed.size(), 0};
     Bitmap band{.width = width};

@@ -20,6 +20,7 @@ std::string compress(const Bitmap& bitmap);
 /// Throws if `packed` does not hold exactly that many pixels.
 Bitmap decompress(std::string_view packed, int width, int height);
 /// The same without ever holding all of them: hands over bands of `rows` rows, from the top.
-void decompressInBands(std::string_view packed, int width, int height, int rows, const std::function<void(const Bitmap& band, int top)>& take);
+void decompressInBands(std::string_view packed, int width, int height, int rows,
+                       const std::function<void(const Bitmap& band, int top)>& take);
 
 }  // namespace zest

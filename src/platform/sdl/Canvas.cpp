@@ -50,7 +50,8 @@ bool Canvas::prepareSheet() {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
-    _sheet.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, width, height));
+    _sheet.reset(
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, width, height));
     if (!_sheet) _calmFrames = 0;
     return _sheet != nullptr;
 }

@@ -52,18 +52,21 @@ void upload(const Bitmap& bitmap, const TextureCache::Entry& entry, int top = 0)
 
 }  // namespace
 
-std::vector<const TextureCache::Entry*> SpriteTextures::of(const std::vector<Sprite>& sprites, Point stretch) {
+std::vector<const TextureCache::Entry*> SpriteTextures::of(const std::vector<Sprite>& sprites,
+                                                           Point stretch) {
     const auto visit = [stretch](const Sprite& sprite, const auto& visitor) {
         const Point scale = sprite.transform.scale;
         const double density = std::max(std::abs(scale.x) * stretch.x, std::abs(scale.y) * stretch.y);
-        return std::visit([&](const auto& look) { return visitor(look, keyOf(look, density), density); }, sprite.look);
+        return std::visit([&](const auto& look) { return visitor(look, keyOf(look, density), density); },
+                          sprite.look);
     };
 
     // All that is there already is claimed first, so that new textures take the room of the screen before.
     _cache.startFrame();
     std::vector<const TextureCache::Entry*> entries;
     for (const Sprite& sprite : sprites) {
-        entries.push_back(visit(sprite, [this](const auto&, std::uint64_t key, double) { return _cache.find(key); }));
+        entries.push_back(
+            visit(sprite, [this](const auto&, std::uint64_t key, double) { return _cache.find(key); }));
     }
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         if (entries[i]) continue;
@@ -75,16 +78,20 @@ std::vector<const TextureCache::Entry*> SpriteTextures::of(const std::vector<Spr
     return entries;
 }
 
-const TextureCache::Entry& SpriteTextures::make(std::uint64_t key, const std::shared_ptr<const Picture>& picture, double density) {
+const TextureCache::Entry& SpriteTextures::make(std::uint64_t key,
+                                                const std::shared_ptr<const Picture>& picture,
+                                                double density) {
     const int halvings = halvingsFor(*picture, density);
     const auto shrunk = [halvings](int length) { return (length + (1 << halvings) - 1) >> halvings; };
-    const TextureCache::Entry& entry = _cache.add(key, shrunk(picture->width), shrunk(picture->height), picture->rect);
+    const TextureCache::Entry& entry =
+        _cache.add(key, shrunk(picture->width), shrunk(picture->height), picture->rect);
 
-    decompressInBands(picture->packed, picture->width, picture->height, kBandRows, [&](const Bitmap& band, int top) {
-        Bitmap smaller;
-        for (int i = 0; i < halvings; ++i) smaller = halved(i == 0 ? band : smaller);
-        upload(halvings == 0 ? band : smaller, entry, shrunk(top));
-    });
+    decompressInBands(picture->packed, picture->width, picture->height, kBandRows,
+                      [&](const Bitmap& band, int top) {
+                          Bitmap smaller;
+                          for (int i = 0; i < halvings; ++i) smaller = halved(i == 0 ? band : smaller);
+                          upload(halvings == 0 ? band : smaller, entry, shrunk(top));
+                      });
     return entry;
 }
 

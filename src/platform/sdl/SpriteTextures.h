@@ -19,7 +19,8 @@ public:
     std::vector<const TextureCache::Entry*> of(const std::vector<Sprite>& sprites, Point stretch);
 
 private:
-    const TextureCache::Entry& make(std::uint64_t key, const std::shared_ptr<const Picture>& picture, double density);
+    const TextureCache::Entry& make(std::uint64_t key, const std::shared_ptr<const Picture>& picture,
+                                    double density);
     const TextureCache::Entry& make(std::uint64_t key, const Label& label, double density);
     const TextureCache::Entry& make(std::uint64_t key, Colour colour, double density);
     const TextureCache::Entry& add(std::uint64_t key, const Bitmap& bitmap, const Rect& rect);

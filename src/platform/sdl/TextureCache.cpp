@@ -26,20 +26,25 @@ const TextureCache::Entry* TextureCache::find(std::uint64_t key) {
 const TextureCache::Entry& TextureCache::add(std::uint64_t key, int width, int height, const Rect& rect) {
     TextureHandle texture;
     if (isBackdrop(width, height)) {
-        texture = takeStalest([=](const Entry& entry) { return entry.width == width && entry.height == height; }).texture;
+        texture = takeStalest([=](const Entry& entry) {
+                      return entry.width == width && entry.height == height;
+                  }).texture;
     } else {
         _bytes += bytesOf(width, height);
         keepToBudget();
     }
     if (!texture) {
-        texture.reset(made(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height), "make a texture"));
+        texture.reset(made(
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height),
+            "make a texture"));
     }
     return _entries[key] = {std::move(texture), rect, width, height, _frame};
 }
 
 void TextureCache::keepToBudget() {
     while (_bytes > kBudget) {
-        const Entry dropped = takeStalest([](const Entry& entry) { return !isBackdrop(entry.width, entry.height); });
+        const Entry dropped =
+            takeStalest([](const Entry& entry) { return !isBackdrop(entry.width, entry.height); });
         if (!dropped.texture) return;  // the rest is on the screen
         _bytes -= bytesOf(dropped.width, dropped.height);
     }

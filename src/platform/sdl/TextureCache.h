@@ -9,9 +9,9 @@
 
 namespace zest {
 
-/// The textures of one renderer. Over its budget it lets go of those that have not been asked for the longest,
-/// but never of one that the present frame has asked for. A new backdrop takes over the texture of an old one,
-/// since so large a block would seldom fit a gap in the heap.
+/// The textures of one renderer. Over its budget it lets go of those that have not been asked for the
+/// longest, but never of one that the present frame has asked for. A new backdrop takes over the texture of
+/// an old one, since so large a block would seldom fit a gap in the heap.
 class TextureCache {
 public:
     struct Entry {

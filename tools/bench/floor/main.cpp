@@ -13,7 +13,7 @@ namespace {
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr int kSprites = 100;
-constexpr int kSpriteSide = 128;    // 64 stage pixels, baked at twice that as the game's art is
+constexpr int kSpriteSide = 128;   // 64 stage pixels, baked at twice that as the game's art is
 constexpr float kShownSide = 120;  // the same on the screen
 
 /// A full-screen window that draws one backdrop and a hundred moving sprites.
@@ -40,17 +40,21 @@ public:
 private:
     static SDL_Window* openWindow() {
         SDL_Rect screen{};
-        if (SDL_Init(SDL_INIT_VIDEO) != 0 || SDL_GetDisplayBounds(0, &screen) != 0 || screen.w != kWidth || screen.h != kHeight) {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0 || SDL_GetDisplayBounds(0, &screen) != 0 || screen.w != kWidth ||
+            screen.h != kHeight) {
             throw std::runtime_error("the screen is not 1920 by 1080; without DISPLAY, bench makes its own");
         }
-        return SDL_CreateWindow("Floor", screen.x, screen.y, kWidth, kHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return SDL_CreateWindow("Floor", screen.x, screen.y, kWidth, kHeight,
+                                SDL_WINDOW_HIDDEN | SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
 
     TextureHandle pattern(int width, int height) const {
         std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
         std::uint32_t next = 0;
         for (std::uint32_t& pixel : pixels) pixel = next += 0x01030507;
-        TextureHandle texture{made(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height), "make a texture")};
+        TextureHandle texture{made(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                                     SDL_TEXTUREACCESS_STATIC, width, height),
+                                   "make a texture")};
         SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), width * 4);
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
         return texture;
@@ -78,7 +82,10 @@ Figures measureDrawing(Floor& floor) {
             std::this_thread::sleep_until(start + step * kStep);
         }
     });
-    return {{"medianFrameMs", percentile(frames, 50)}, {"slowFrameMs", percentile(frames, 99)}, {"cpuShare", cpuShare}, {"peakMb", peakResidentMb()}};
+    return {{"medianFrameMs", percentile(frames, 50)},
+            {"slowFrameMs", percentile(frames, 99)},
+            {"cpuShare", cpuShare},
+            {"peakMb", peakResidentMb()}};
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 namespace zest::bench {
 namespace {
 
-void pressAll(Tourist& tourist, std::initializer_list<std::string_view> paths) {
-    for (const std::string_view path : paths) tourist.press(path);
+void pressInTurn(Tourist& tourist, std::initializer_list<std::string_view> paths) {
+    for (const std::string_view path : paths) tourist.pressAndLook(path);
 }
 
 std::string cardOf(const ShopPage& page, int entry) {
@@ -27,12 +27,12 @@ void browse(Tourist& tourist, const ShopPage& page) {
 }
 
 void seeShop(Tourist& tourist) {
-    tourist.press("btShop");
+    tourist.pressAndLook("btShop");
     for (const ShopCategory category : ShopMc::kCategories) {
         tourist.player.tap(ShopMc{*tourist.vars()._mcRoot}.tab(category));
         browse(tourist, {category});
     }
-    tourist.press("mcShop.bt_close");
+    tourist.pressAndLook("mcShop.bt_close");
 }
 
 void seeLevelPopups(Tourist& tourist) {
@@ -41,24 +41,25 @@ void seeLevelPopups(Tourist& tourist) {
     ItemCode locked = 1;
     while (tourist.saved().itemPrice(Station::Food, locked).coins == 0) ++locked;
     tourist.player.tap(tourist.cook.item(locked));
-    pressAll(tourist, {"popUpBuy.bt_1", "btUpgrade", "popUpgrade.btCancel", "btMenu", "popMenuLobby.btYes"});
+    pressInTurn(tourist,
+                {"popUpBuy.bt_1", "btUpgrade", "popUpgrade.btCancel", "btMenu", "popMenuLobby.btYes"});
 
     tourist.enterGuided(Station::Food);
     tourist.cookAndServe();
-    pressAll(tourist, {"popEndDay.bt_share", "popUpShare.bt_share", "localShareDialog.btCancel",
-                       "popUpShare.bt_exit", "popEndDay.btFree"});
+    pressInTurn(tourist, {"popEndDay.bt_share", "popUpShare.bt_share", "localShareDialog.btCancel",
+                          "popUpShare.bt_exit", "popEndDay.btFree"});
     tourist.player.wait(6s);
 }
 
 void seeLobbyPopups(Tourist& tourist) {
     tourist.saved().tipTask.set("");  // with a task for the shop, the strip would open that
-    pressAll(tourist, {"mcTask", "taskMc.btX"});
+    pressInTurn(tourist, {"mcTask", "taskMc.btX"});
     tourist.saved().levelStation.set(indexOf(Station::Food), kTopStationLevel - 1);
     tourist.openStation(Station::Food);
-    pressAll(tourist, {"mcSelect.btUpgrade", "popUpgradeStation.btCancel", "mcSelect.btRefill",
-                       "popFill.btCancel", "mcSelect.btX"});
+    pressInTurn(tourist, {"mcSelect.btUpgrade", "popUpgradeStation.btCancel", "mcSelect.btRefill",
+                          "popFill.btCancel", "mcSelect.btX"});
     tourist.player.back();
-    tourist.press("popExit.btCancel");
+    tourist.pressAndLook("popExit.btCancel");
 }
 
 void fiddle(Tourist& tourist, Hand& hand) {
@@ -75,11 +76,11 @@ void seeBonusGames(Tourist& tourist, Hand& hand) {
     tourist.winAtSlotMachine();
     findWayHome(tourist.player, hand);
     for (int game = 1; game < kGames; ++game) {
-        pressAll(tourist, {"btGames", "popGames.bt_" + std::to_string(game)});
+        pressInTurn(tourist, {"btGames", "popGames.bt_" + std::to_string(game)});
         fiddle(tourist, hand);
     }
     for (const char* button : {"RestaurantGame.btSpin", "btCrate"}) {
-        tourist.press(button);
+        tourist.pressAndLook(button);
         fiddle(tourist, hand);
     }
 }

@@ -73,8 +73,8 @@ void Tourist::meetCustomers(int count) {
 void Tourist::winAtSlotMachine() {
     constexpr double kDrawOfCoins = 0.99;
     saved().spin.add(1);
-    press("btGames");
-    press("popGames.bt_0");
+    pressAndLook("btGames");
+    pressAndLook("popGames.bt_0");
     player.dice.next = {0, kDrawOfCoins};
     const Point grip = player.reach(player.clip("maneta"));
     player.down(grip);
@@ -83,13 +83,13 @@ void Tourist::winAtSlotMachine() {
     player.waitFor([this] { return player.shown("banMc"); }, "the coin shower", 30s);
 }
 
-void Tourist::press(std::string_view path) {
-    player.tap(player.until(path));
+void Tourist::pressAndLook(std::string_view path) {
+    press(path);
     player.wait(1s);
 }
 
 void Tourist::awaitCustomerAt(Station station) {
-    rideTo(mapOf(station));
+    if (vars()._map != mapOf(station)) changeMap();
     player.waitFor([=, this] { return vars()._arrNrClientiStatie[indexOf(station)] > 0; }, "a customer",
                    1min);
 }

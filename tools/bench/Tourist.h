@@ -33,7 +33,7 @@ public:
     void winAtSlotMachine();
 
     /// Taps a control once it can, and looks at what comes for a second.
-    void press(std::string_view path);
+    void pressAndLook(std::string_view path);
     /// Rides to the station's map too.
     void awaitCustomerAt(Station station);
 

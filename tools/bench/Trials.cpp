@@ -30,7 +30,7 @@ Figures frames() {
     Figures found;
     for (const Station station : kStations) {
         if (positionOf(station) == 0) {
-            tourist.rideTo(mapOf(station));
+            tourist.awaitCustomerAt(station);
             found["map" + std::to_string(mapOf(station))] = slowFrame([&] { tourist.dragMapAround(); });
         }
         tourist.enterGuided(station);

@@ -64,7 +64,7 @@ void Guest::leaveByMenu() {
 }
 
 void Guest::bringIntoView(const Clip& onMap) {
-    const Point grip = player.reach(player.clip("mcPodea"));
+    const Point grip = player.reach(player.until("mcPodea"));
     const Point offset = kStage.centre() - onMap.stageBounds().centre();
     player.down(grip);
     player.wait(100ms);

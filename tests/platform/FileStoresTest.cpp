@@ -179,8 +179,9 @@ TEST_F(StoresOnDisk, AnyNameGetsAFileOfItsOwnInsideTheFolder) {
 
     EXPECT_THAT(folder.list(), ElementsAre("data"));
     EXPECT_EQ(folder.list("data").size(), names.size());
-    for (const std::string& name : names)
+    for (const std::string& name : names) {
         EXPECT_EQ(FileStores(folder / "data").open(name).data()["name"], name);
+    }
 }
 
 }  // namespace

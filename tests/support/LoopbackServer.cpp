@@ -18,20 +18,23 @@ struct LoopbackServer::Running {
         httplib::Params fields;
         httplib::detail::parse_query_text(body, fields);
         const std::scoped_lock lock{mutex};
-        posts[request.path].push_back({request.get_header_value("Content-Type"), {fields.begin(), fields.end()}});
+        posts[request.path].push_back(
+            {request.get_header_value("Content-Type"), body, {fields.begin(), fields.end()}});
     }
 
     void reply(const std::string& path, httplib::Response& response) {
         std::unique_lock lock{mutex};
         const Answer& answer = answers.try_emplace(path, Answer{.status = 404}).first->second;
         changed.wait(lock, [&] { return !answer.held || ending; });
+        if (!answer.redirect.empty()) return response.set_redirect(answer.redirect);
         response.status = answer.status;
         if (!answer.cutShort) return response.set_content(answer.body, "text/plain");
-        response.set_content_provider(answer.body.size() + 100, "text/plain",
-                                      [body = answer.body](std::size_t, std::size_t, httplib::DataSink& sink) {
-                                          sink.write(body.data(), body.size());
-                                          return false;
-                                      });
+        response.set_content_provider(
+            answer.body.size() + 100, "text/plain",
+            [body = answer.body](std::size_t, std::size_t, httplib::DataSink& sink) {
+                sink.write(body.data(), body.size());
+                return false;
+            });
     }
 
     httplib::Server server;

@@ -16,10 +16,12 @@ public:
         int status = 200;
         bool cutShort = false;  // it promises more than the body, then hangs up
         bool held = false;      // nothing is sent until the path is given another answer
+        std::string redirect;   // where it sends the client instead
     };
 
     struct Post {
         std::string contentType;
+        std::string body;
         std::map<std::string, std::string> fields;
     };
 

@@ -41,8 +41,9 @@ public:
         const std::string text = word();
         char* end = nullptr;
         const double value = std::strtod(text.c_str(), &end);
-        if (*end != '\0' || !(std::abs(value) <= kLargest))
+        if (*end != '\0' || !(std::abs(value) <= kLargest)) {
             throw std::runtime_error(text + " is not a usable number");
+        }
         return value;
     }
 

@@ -239,8 +239,9 @@ VarClass& Driver::vars() const {
 void Driver::shot(const std::string& file, int width, int height) const {
     const std::string png =
         app().graphics.drawPng(drawList(runtime().stage()), Colour::hex(0), width, height);
-    if (!(std::ofstream{file, std::ios::binary} << png).flush())
+    if (!(std::ofstream{file, std::ios::binary} << png).flush()) {
         throw std::runtime_error("cannot write " + file);
+    }
 }
 
 }  // namespace zest

@@ -114,8 +114,9 @@ void Monkey::interrupt() {
 }
 
 void Monkey::lookAround() {
-    for (const std::string_view screen : Glance{_player.runtime().stage()}.screens)
+    for (const std::string_view screen : Glance{_player.runtime().stage()}.screens) {
         ++_screensSeen[std::string(screen)];
+    }
 }
 
 void Monkey::checkProgress() {

@@ -49,8 +49,9 @@ private:
     PackBuilder compileFolder(const std::string& folder) {
         PackBuilder builder(_catalogue, _gallery, _problems);
         for (const auto& [name, definition] : _catalogue.clips()) {
-            if (definition.folder == folder && definition.parameters.empty())
+            if (definition.folder == folder && definition.parameters.empty()) {
                 builder.exportAs(builder.use(name), name);
+            }
         }
         return builder;
     }

@@ -18,7 +18,11 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(arguments, argc, argv);
 
     zest::ContactSheet page{{ZESTORIA_ASSETS, ZESTORIA_ART_CACHE}, ZESTORIA_PACKS};
-    sheet.empty() ? page.addClips(clips) : page.addSheet(sheet);
+    if (sheet.empty()) {
+        page.addClips(clips);
+    } else {
+        page.addSheet(sheet);
+    }
     page.save(output);
     return 0;
 } catch (const std::exception& error) {

@@ -46,7 +46,6 @@ public:
     // The tree.
 
     const std::string& name() const { return _name; }
-    void setName(std::string name) { _name = std::move(name); }
     std::string_view libraryName() const;
     /// The names from the stage down, for messages.
     std::string path() const;

@@ -31,8 +31,9 @@ Transform Clip::stageTransform() const {
 
 std::optional<Rect> Clip::maskRect() const {
     for (const auto& child : _children) {
-        if (const auto* mask = std::get_if<part::Mask>(&child->_content))
+        if (const auto* mask = std::get_if<part::Mask>(&child->_content)) {
             return child->_transform.apply(mask->rect);
+        }
     }
     return std::nullopt;
 }

@@ -93,8 +93,9 @@ void Clip::goTo(int frame) {
     }
     for (const auto& child : _children) {
         if (!child->_placement) continue;
-        for (const Track& track : child->_placement->tracks)
+        for (const Track& track : child->_placement->tracks) {
             child->setProperty(track.property, valueAt(track, frame));
+        }
     }
 }
 

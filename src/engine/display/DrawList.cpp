@@ -27,8 +27,9 @@ public:
 
     void collect(const Clip& clip, Pen pen) {
         std::visit([&](const auto& content) { draw(content, pen); }, clip.content());
-        if (const auto mask = clip.maskRect())
+        if (const auto mask = clip.maskRect()) {
             pen.window = pen.window.intersection(pen.transform.apply(*mask));
+        }
         if (pen.window.empty()) return;
         for (const auto& child : clip.children()) {
             if (!child->visible() || child->alpha() <= 0) continue;

@@ -14,8 +14,9 @@ void Scheduler::step(Runtime& runtime) {
     // A job started during this step joins the list behind `count` and waits for the next.
     for (std::size_t i = 0, count = _jobs.size(); i < count; ++i) {
         Work& work = *_jobs[i];
-        if (work.live() && !work._paused && !work._tie.life->suspended())
+        if (work.live() && !work._paused && !work._tie.life->suspended()) {
             runtime.guard([&] { work.advance(); });
+        }
     }
     std::erase_if(_jobs, [](const auto& work) { return !work->live(); });
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/rules/TaskRules.h"
+
 namespace zest {
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/reusables/VarClass.h"
-#include "game/rules/TaskRules.h"
+#include "game/rules/Shop.h"
 
 namespace zest {
 

@@ -37,7 +37,11 @@ public:
 
     void flush() override try {
         if (!_damaged && _data == _written) return;
-        _damaged ? setAside() : keepBackup();
+        if (_damaged) {
+            setAside();
+        } else {
+            keepBackup();
+        }
         replaceFile(_path, jsonText(_data) + "\n");
         _damaged = false;
         _written = _data;

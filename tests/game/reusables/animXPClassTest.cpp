@@ -1,4 +1,3 @@
-#include "game/reusables/animXPClass.h"
 
 #include "game/specialized/lobby/RestaurantGame.h"
 #include "support/GameTest.h"

@@ -57,18 +57,13 @@ TEST_F(Drive, ALineThatCannotBeCarriedOutIsRefusedAndChangesNothing) {
 
 TEST_F(Drive, APathStartsAtTheTopmostShownClipOfThatName) {
     player.launch();
+    player.until("bt_login");
     Clip& layer = player.runtime().systemLayer();
-    const auto addBox = [&]() -> Clip& {
-        Clip& box = layer.add<Clip>(player.runtime());
-        box.setName("box");
-        box.add<Clip>(player.runtime()).setName("lid");
-        return box;
-    };
-    addBox();
-    Clip& middle = addBox();
-    addBox().setVisible(false);
-    middle["lid"].setVisible(false);
-    EXPECT_EQ(player.find("box.lid"), &middle["lid"]);
+    layer.add("popExit");
+    Clip& middle = layer.add("popExit");
+    layer.add("popExit").setVisible(false);
+    middle["btYes"].setVisible(false);
+    EXPECT_EQ(player.find("popExit.btYes"), &middle["btYes"]);
 }
 
 }  // namespace

@@ -200,13 +200,15 @@ TEST_F(Packing, AnEditBakesOnlyThePicturesThatUseWhatChanged) {
     ASSERT_EQ(first.size(), 2U);
     const std::filesystem::file_time_type longAgo =
         std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
-    for (const std::string& name : first)
+    for (const std::string& name : first) {
         std::filesystem::last_write_time(folder / ("cache/" + name), longAgo);
+    }
 
     bakeWithRadius("4");
     EXPECT_EQ(folder.list("cache").size(), 3U);
-    for (const std::string& name : first)
+    for (const std::string& name : first) {
         EXPECT_EQ(std::filesystem::last_write_time(folder / ("cache/" + name)), longAgo);
+    }
 }
 
 TEST_F(Packing, ADamagedCacheIsBakedAgain) {

@@ -25,8 +25,9 @@ std::vector<std::string> Sheet::pictures() const {
     std::vector<std::string> ids;
     for (const pugi::xml_node defs : root().children("defs")) {
         for (const pugi::xml_node node : defs.children()) {
-            if (node.attribute("id") && kDrawn.contains(node.name()))
+            if (node.attribute("id") && kDrawn.contains(node.name())) {
                 ids.emplace_back(node.attribute("id").value());
+            }
         }
     }
     return ids;

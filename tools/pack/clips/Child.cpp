@@ -35,9 +35,9 @@ Align toAlign(const std::string& word) {
 }
 
 bool takeTextOption(Words& words, TextStyle& style) {
-    if (words.take("size"))
+    if (words.take("size")) {
         style.size = positive(words);
-    else if (words.take("width"))
+    } else if (words.take("width"))
         style.width = positive(words);
     else if (words.take("lines"))
         style.lines = positive(words);
@@ -56,9 +56,9 @@ bool takeTextOption(Words& words, TextStyle& style) {
 }
 
 bool takeProperty(Words& words, Placement& child) {
-    if (words.take("at"))
+    if (words.take("at")) {
         child.transform.position = words.point();
-    else if (words.take("scale"))
+    } else if (words.take("scale"))
         child.transform.scale = words.scale();
     else if (words.take("rotate"))
         child.transform.rotation = words.number();
@@ -186,9 +186,9 @@ Placement compileChild(const Line& line, PackBuilder& builder) {
 }
 
 bool takePictureOption(Words& words, Recipe& recipe) {
-    if (words.take("color"))
+    if (words.take("color")) {
         recipe.colour = words.colour();
-    else if (words.take("res"))
+    } else if (words.take("res"))
         recipe.density *= words.number();
     else
         return false;

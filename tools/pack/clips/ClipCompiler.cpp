@@ -87,9 +87,9 @@ private:
     }
 
     bool setting(Words& words) {
-        if (words.take("frames"))
+        if (words.take("frames")) {
             reach(toFrame(words.word("a count")));
-        else if (words.take("play"))
+        } else if (words.take("play"))
             _clip.plays = true;
         else if (words.take("button"))
             _clip.button = true;
@@ -101,9 +101,9 @@ private:
     }
 
     bool cue(Words& words, Span& span) {
-        if (words.take("label"))
+        if (words.take("label")) {
             _clip.cues.push_back({.frame = span.first, .label = unquoted(words.word("a name"))});
-        else if (words.take("dispatch"))
+        } else if (words.take("dispatch"))
             _clip.cues.push_back({.frame = span.first, .event = unquoted(words.word("an event"))});
         else if (words.take("stop"))
             _clip.cues.push_back({.frame = span.first, .stops = true});

@@ -41,9 +41,9 @@ void addKey(Words words, std::vector<Track>& tracks) {
         values[y] = value.y;
     };
     while (!words.done()) {
-        if (words.take("at"))
+        if (words.take("at")) {
             setBoth(Property::X, Property::Y, words.point());
-        else if (words.take("scale"))
+        } else if (words.take("scale"))
             setBoth(Property::ScaleX, Property::ScaleY, words.scale());
         else if (words.take("x"))
             values[Property::X] = words.number();

@@ -70,9 +70,9 @@ private:
 
     Value sum() {
         for (Value left = product();;) {
-            if (take("+"))
+            if (take("+")) {
                 left = left.number() + product().number();
-            else if (take("-"))
+            } else if (take("-"))
                 left = left.number() - product().number();
             else
                 return left;
@@ -81,9 +81,9 @@ private:
 
     Value product() {
         for (Value left = operand();;) {
-            if (take("*"))
+            if (take("*")) {
                 left = left.number() * operand().number();
-            else if (take("/"))
+            } else if (take("/"))
                 left = left.number() / operand().number();
             else if (take("%"))
                 left = std::fmod(left.number(), operand().number());

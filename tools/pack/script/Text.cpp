@@ -60,8 +60,9 @@ std::optional<double> asNumber(std::string_view text) {
     if (text.starts_with('+')) text.remove_prefix(1);
     double number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(number))
+    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(number)) {
         return std::nullopt;
+    }
     return number;
 }
 

@@ -69,8 +69,9 @@ private:
     void branch(std::string_view condition, const std::vector<Line>& body) {
         _branchTaken = true;  // so that a mistake in the condition silences the `else` too
         const std::string value = _scope.filled(condition);
-        if (!condition.starts_with('{') || !condition.ends_with('}'))
+        if (!condition.starts_with('{') || !condition.ends_with('}')) {
             throw Mistake("expected if {condition}");
+        }
         _branchTaken = !value.empty() && asNumber(value) != 0.0;
         if (*_branchTaken) append(body, _scope);
     }

@@ -69,8 +69,8 @@ public:
     FlagField ads{store, "ads", true};
     FlagField rateGame{store, "rateGame", true};
     TextField email{store, "email"};
-    IntListField _arrVideoPackOwned{store, "_arrVideoPackOwned",
-                                    kVideosNeeded.size()};  // videos watched towards each pack
+    /// The videos watched towards each pack.
+    IntListField _arrVideoPackOwned{store, "_arrVideoPackOwned", kVideosNeeded.size()};
 
     IntListField levelStation{store, "levelStation", kStationCount, {.most = kTopStationLevel}};
     IntListField firstStatie{store, "firstStatie", kStationCount, kTutorialMarks};

@@ -33,6 +33,16 @@ TEST_F(BonusHosting, ExperienceLeftOverFromALevelIsNotPaidAgain) {
     EXPECT_EQ(saved().xp.get(), 0);
 }
 
+TEST_F(BonusHosting, ATaskRewardThatFallsIntoAnOpenGameLeavesItsPrizeAlone) {
+    startWith([](SavedGame& save) { save.nrTaskComplete.set(1); });  // the first task's banner is on its way
+    press("btCrate");
+    press("btYes2");
+    ASSERT_EQ(coinsWon(), 0);
+    player.wait(3s);
+    player.tap("popCrates.btX");
+    EXPECT_EQ(coinsWon(), 25 + 100);
+}
+
 TEST_F(BonusHosting, TicketsAreResetByTheDayOfTheMonthAndShownInTheMenu) {
     const struct {
         std::chrono::hours away;

@@ -24,8 +24,7 @@ const Clip& hitArea(const Clip& clip);
 /// place and depth; only then does a drop rule act, so a miss and a pause need no code of their own.
 class Carrier final : public Owner {
 public:
-    /// Only targets that `admits` lets through count; `onDrop` hears of each drop, and whether a rule took
-    /// it.
+    /// Only targets that `admits` lets through count. `onDrop` hears whether a rule has taken each drop.
     Carrier(Owner* parent, std::function<bool(const Clip& target)> admits,
             std::function<void(bool landed)> onDrop);
 

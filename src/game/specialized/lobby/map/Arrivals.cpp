@@ -49,6 +49,7 @@ int Arrivals::takeCustomer(Station station) {
 void Arrivals::fillClients(Station station) {
     windUp(station);
     setWaiting(station, mostWaiting(saved().stationLevel(station)));
+    // The other map's clocks then stand too, until the next `pornesteTimpCliente`.
     if (!isAnyCounting(lobby().scene().stations())) _ticker.cancel();
 }
 

@@ -75,7 +75,7 @@ void BonusHost::closeGame(BonusGame& game) {
 }
 
 void BonusHost::credit() {
-    if (vars()._baniG > 0) lobby().coins().actualizeazaBani(vars()._baniG);
+    if (vars()._baniG > 0) lobby().coins().actualizeazaBani(std::exchange(vars()._baniG, 0));
     if (vars()._valXP > 0) lobby().grantExperience(std::exchange(vars()._valXP, 0));
     saveGame(vars());
 }

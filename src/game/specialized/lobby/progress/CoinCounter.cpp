@@ -12,7 +12,6 @@ constexpr TweenGoal kSwollen{.scaleX = 1.7, .scaleY = 1.5};
 
 void CoinCounter::actualizeazaBani(int coins) {
     addCoins(vars(), coins);
-    vars()._baniG = 0;
     // During a visit the field holds the customer's pay.
     if (!lobby().levelHost().isVisiting()) vars()._nrCoins = coins;
     saveGame(vars());

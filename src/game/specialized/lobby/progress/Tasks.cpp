@@ -3,6 +3,7 @@
 #include "game/reusables/taskBarClass.h"
 #include "game/reusables/ui/Sounds.h"
 #include "game/reusables/verifyElemShopClass.h"
+#include "game/rules/TaskRules.h"
 #include "game/specialized/lobby/RestaurantGame.h"
 
 namespace zest {

@@ -21,14 +21,14 @@ ChoicePreview::ChoicePreview(RestaurantGame& lobby)
 void ChoicePreview::show(const ShopPage& page, Answers answers) {
     _answers = std::move(answers);
     if (page.sellsOrnaments()) return placeDecoration(page);
-    if (page == kFloorsPage) preview(lobby().scene().floor(), vars()._tmpOb + 1);
+    if (page == kFloorsPage) preview(lobby().scene().floor(), chosenNumber());
     if (page.category == ShopCategory::Stations) previewStation(page.station());
     askOnPlate(page);
 }
 
 void ChoicePreview::offerVideo(Station station, Answers answers) {
     _mcPopUp = fadeIn(lobby().add("popVideo"));
-    showItem((*_mcPopUp)["mc"], station, vars()._tmpOb + 1);
+    showItem((*_mcPopUp)["mc"], station, chosenNumber());
     (*_mcPopUp)["mc.mc.mc"].showFrame(Tag::Video);
     _buttons.arm((*_mcPopUp)["btYes"], std::move(answers.confirm));
     _buttons.arm((*_mcPopUp)["btCancel"], std::move(answers.reject));
@@ -65,7 +65,7 @@ void ChoicePreview::placeDecoration(const ShopPage& page) {
 void ChoicePreview::previewStation(Station station) {
     if (!lobby().scene().shows(station)) lobby().showMap(mapOf(station));
     Clip& stall = lobby().scene().station(station);
-    const int level = vars()._tmpOb + 1;
+    const int level = chosenNumber();
     preview(stall, level + 1, lobby().tutorial().isRunning() ? 0s : kStationPreviewDelay);
     lobby().mapDrag().glide(stall, kAboveThePlate);
 }
@@ -85,7 +85,7 @@ void ChoicePreview::askOnPlate(const ShopPage& page) {
     if (Clip* showcase = _plate.find("mcItem")) {
         const bool isItem = page.category == ShopCategory::Items;
         showcase->setVisible(isItem);
-        if (isItem) showItem((*showcase)["mc"], page.station(), vars()._tmpOb + 1);
+        if (isItem) showItem((*showcase)["mc"], page.station(), chosenNumber());
     }
     _plate.setVisible(true);
     _plate.raise();

@@ -30,6 +30,8 @@ public:
     void resetValoriShop();
 
 private:
+    /// The entry chosen, counted from 1: an item's code, a station's level or a floor's frame.
+    int chosenNumber() const { return vars()._tmpOb + 1; }
     void placeDecoration(const ShopPage& page);
     void previewStation(Station station);
     void preview(Clip& clip, int frame, Duration delay = 0s);
@@ -43,7 +45,7 @@ private:
     Ref<Clip> _previewed;
     int _newFrame = 0;
     Job _change;
-    Ref<Clip> _mcPopUp;
+    Ref<Clip> _mcPopUp;         // the offer of a video
     std::optional<int> _tmpEl;  // the slot picked
 };
 

@@ -6,7 +6,9 @@ namespace zest {
 
 std::vector<FeedEntry> readFeed(std::string_view xml) {
     pugi::xml_document document;
-    if (!document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_trim_pcdata)) return {};
+    if (!document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_trim_pcdata)) {
+        return {};
+    }
 
     std::vector<FeedEntry> entries;
     for (const pugi::xml_node entry : document.child("data").child("GAME")) {

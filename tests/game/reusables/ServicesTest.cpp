@@ -94,8 +94,9 @@ TEST_F(Service, OnlyLaterKeepsTheRatingPromptComing) {
 TEST_F(Service, AnUploadedPictureAppearsInTheShareDialog) {
     player.shot(folder / "picture.png", 64, 40);
     Form reply;
-    caller().request({.url = vars().settings.makerServer + "/shareFB/upload.php", .body = folder.read("picture.png")},
-                     [&reply](const auto& body) { reply = decodeForm(body.value()).value(); });
+    caller().request(
+        {.url = vars().settings.makerServer + "/shareFB/upload.php", .body = folder.read("picture.png")},
+        [&reply](const auto& body) { reply = decodeForm(body.value()).value(); });
     player.wait(100ms);
 
     listen(*vars().fbVar, {socialClass::kSuccessShare, socialClass::kCancelShare});
@@ -113,7 +114,9 @@ struct PuppetSocial final : SocialService {
     bool initialise(const std::string&) override { return supported; }
     bool isAuthenticated() const override { return true; }
     void authenticate(const std::string&, Outcome) override {}
-    void requestProfile(const std::string&, ProfileHandler onProfile) override { answer = std::move(onProfile); }
+    void requestProfile(const std::string&, ProfileHandler onProfile) override {
+        answer = std::move(onProfile);
+    }
     void share(const SocialPost& post, Outcome) override { link = post.link; }
 
     bool supported = true;
@@ -130,9 +133,10 @@ protected:
     }
 
     PuppetSocial network;
-    VarClass record{.runtime = player.runtime(),
-                    .services = {vars().services.adverts, vars().services.analytics, network, vars().services.rating},
-                    ._gamePlay = vars()._gamePlay};
+    VarClass record{
+        .runtime = player.runtime(),
+        .services = {vars().services.adverts, vars().services.analytics, network, vars().services.rating},
+        ._gamePlay = vars()._gamePlay};
 
 private:
     std::optional<socialClass> _wrapper;
@@ -140,7 +144,8 @@ private:
 
 TEST_F(Facebook, AnEmptyOrUnaskedProfileSignsNobodyIn) {
     socialClass& facebook = connect();
-    for (const auto& profile : {std::optional<SocialProfile>{}, std::optional{SocialProfile{.name = "No id"}}}) {
+    for (const auto& profile :
+         {std::optional<SocialProfile>{}, std::optional{SocialProfile{.name = "No id"}}}) {
         facebook.loginFacebook();
         network.answer(profile);
     }
@@ -161,9 +166,10 @@ TEST_F(Facebook, WithoutTheServiceEveryCallFailsAfterItReturns) {
 
 TEST_F(Facebook, APostLinksToTheStorePageWithItsCampaign) {
     connect().facebookShareDialog("http://example.com/dish.png");
-    EXPECT_EQ(network.link,
-              "https://store.example.com/store/apps/details?id=com.example.zestoria&referrer=utm_source%3Dfacebook"
-              "%26utm_medium%3Dfacebook%26utm_term%3Dfacebook%26utm_content%3Dfacebook%26utm_campaign%3Dfacebook");
+    EXPECT_EQ(
+        network.link,
+        "https://store.example.com/store/apps/details?id=com.example.zestoria&referrer=utm_source%3Dfacebook"
+        "%26utm_medium%3Dfacebook%26utm_term%3Dfacebook%26utm_content%3Dfacebook%26utm_campaign%3Dfacebook");
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ TEST(Pay, FollowsTheStationsTable) {
         {{Coffee, 1, 0, true, true}, {40, 6}},
     };
     for (const auto& [serving, pay] : cases) {
-        EXPECT_EQ(payFor(serving), pay) << keyOf(serving.station) << " with " << serving.mistakes << " mistakes";
+        EXPECT_EQ(payFor(serving), pay)
+            << keyOf(serving.station) << " with " << serving.mistakes << " mistakes";
     }
 }
 

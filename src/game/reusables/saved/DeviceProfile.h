@@ -18,7 +18,8 @@ struct DeviceProfile {
     TextField idFB{store, "idFB"};
     TextField nameLog{store, "nameLog"};
     TextField email{store, "email"};
-    /// The account whose game on this device was started from nothing while its server copy could not be read.
+    /// The account whose game on this device was started from nothing while its server copy could not be
+    /// read.
     TextField begunBlind{store, "begunBlind"};
 };
 

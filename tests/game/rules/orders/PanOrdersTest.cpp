@@ -17,7 +17,8 @@ TEST(FoodOrder, AsksForAtMostOneLockedItemAndNeverInTheTutorial) {
     const Orders orders(Station::Food, food::drawOrder, Customer::NewPlayer);
     EXPECT_THAT(orders.codes(), ElementsAre(1, 2, 3, 4, 5, 7, 8, 9, 10, 14, 16, 17, 18));
     for (const ItemCodes& order : orders.all) {
-        EXPECT_LE(std::ranges::count_if(order, [](int code) { return code == 1 || code == 14 || code == 18; }), 1);
+        EXPECT_LE(
+            std::ranges::count_if(order, [](int code) { return code == 1 || code == 14 || code == 18; }), 1);
     }
 }
 

@@ -46,7 +46,7 @@ void spinWheelClass::show(Offer offer) {
 }
 
 void spinWheelClass::choose(int) {
-    dimPrizeButtons();
+    dimControls();
     _spinSound = playSound(sound::kWheel);
     const WheelSpin spin = drawWheelSpin(random());
     tween(screen()[kWheelClip], {.rotation = 360 * spin.turns + kSectorAngle * spin.sector}, spin.turns * 1s,

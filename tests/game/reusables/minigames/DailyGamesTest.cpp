@@ -44,9 +44,11 @@ TEST_F(Wheel, PaysWhatStandsUnderThePointerForBothSpinsWhenItIsClosed) {
     EXPECT_EQ(amount.text(), "287");
     EXPECT_NEAR(amount.stageBounds().centre().x, player.clip("mcPointer").x(), 1);
     EXPECT_LT(amount.stageBounds().centre().y, player.clip("mcRoata").y());
+    EXPECT_EQ(player.clip("spinWheelGame.btX").alpha(), 0.5) << "it looks as dead as it is";
     close();
     ASSERT_TRUE(player.shown("spinWheelGame")) << "a prize cannot be left unclaimed";
     claim();
+    EXPECT_EQ(player.clip("spinWheelGame.btX").alpha(), 1);
 
     ASSERT_EQ(button().frame(), kVideoSpin);
     spinTo(kSmallExperience);

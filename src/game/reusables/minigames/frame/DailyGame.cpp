@@ -30,8 +30,9 @@ void DailyGame::renew(int) {
     _period.renew();
 }
 
-void DailyGame::dimPrizeButtons() {
+void DailyGame::dimControls() {
     for (const std::string_view name : _prizeButtons) screen()[name].setAlpha(kBusyAlpha);
+    setDimmed(screen()["btX"], true);  // until the prize is paid, the game stays open
 }
 
 void DailyGame::pay(DailyPrize prize) {
@@ -39,7 +40,7 @@ void DailyGame::pay(DailyPrize prize) {
     int& winnings = coins ? vars()._baniG : vars()._valXP;
     winnings += prize.amount;
 
-    dimPrizeButtons();
+    dimControls();
     Clip& burst = screen()["mcWon"];
     burst["mcPrize.mcKind"].showFrame(coins ? PrizeLook::Coins : PrizeLook::Experience);
     burst["mcPrize.txtAmount"].setText("+" + std::to_string(prize.amount));

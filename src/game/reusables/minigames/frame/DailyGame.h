@@ -30,7 +30,8 @@ protected:
     virtual void choose(int button) = 0;
 
     Buttons& buttons() { return _buttons; }
-    void dimPrizeButtons();
+    /// Shows that neither a prize button nor the close button answers while a prize is being won.
+    void dimControls();
     void pay(DailyPrize prize);
 
 private:

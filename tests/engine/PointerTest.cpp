@@ -80,6 +80,17 @@ TEST_F(Pointing, AScrollPaneFollowsDragsAndTheWheelWithinItsContent) {
     EXPECT_EQ(pointer().targetAt({95, 20}).name(), "last");
     pointer().turnWheel(50);
     EXPECT_EQ(row.x(), 0);
+
+    pointer().turnWheel(-50);
+    pane.holdStill(true);
+    EXPECT_EQ(row.x(), 0);
+    pointer().turnWheel(-50);
+    pointer().press({90, 20}, {});
+    pointer().move({30, 20}, {});
+    pointer().release({30, 20}, {});
+    step(30);
+    EXPECT_FALSE(pane.wasDragged());
+    EXPECT_EQ(row.x(), 0) << "a pane that holds still";
 }
 
 }  // namespace

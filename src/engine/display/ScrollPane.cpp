@@ -23,8 +23,12 @@ ScrollPane::ScrollPane(Runtime& runtime, const Rect& window)
       _track(add<Clip>(runtime)),
       _thumb(add<Clip>(runtime)) {
     _view.add<Clip>(runtime, part::Mask{window});
-    on(*this, kPress, [this](Event& event) { grab(event.position); });
-    on(*this, kWheel, [this](Event& event) { scrollTo(_offset - event.notches * kPixelsPerNotch); });
+    on(*this, kPress, [this](Event& event) {
+        if (!_still) grab(event.position);
+    });
+    on(*this, kWheel, [this](Event& event) {
+        if (!_still) scrollTo(_offset - event.notches * kPixelsPerNotch);
+    });
 }
 
 ScrollPane& ScrollPane::of(Clip& clip) {
@@ -43,6 +47,14 @@ Clip& ScrollPane::setSource(std::string_view libraryName) {
     _range = std::max(along(overflow), 0.0);
     scrollTo(0);
     return *_source;
+}
+
+void ScrollPane::holdStill(bool still) {
+    _still = still;
+    if (!still) return;
+    _motion.cancelAll();
+    _dragged = false;
+    scrollTo(0);
 }
 
 void ScrollPane::grab(Point pointer) {

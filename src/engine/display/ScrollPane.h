@@ -18,6 +18,8 @@ public:
     Clip& source() const { return *_source; }
     /// Whether the latest press has moved the content by more than a finger's tremor.
     bool wasDragged() const { return _dragged; }
+    /// A pane that holds still shows the start of its content and takes no drag or turn of the wheel.
+    void holdStill(bool still);
 
 private:
     void grab(Point pointer);
@@ -34,6 +36,7 @@ private:
     Owner _motion{this};
     bool _across = true;
     bool _dragged = false;
+    bool _still = false;
     double _range = 0;
     double _offset = 0;
     double _speed = 0;  // pixels a step

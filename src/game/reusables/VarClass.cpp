@@ -1,5 +1,7 @@
 #include "game/reusables/VarClass.h"
 
+#include <stdexcept>
+
 #include "engine/display/Clip.h"
 #include "game/reusables/connect/saveDataServerClass.h"
 
@@ -19,6 +21,8 @@ void showCoins(VarClass& vars) {
 }
 
 void addCoins(VarClass& vars, int coins) {
+    // The saved balance would only stop at 0, and so hide a price that was let through unpaid.
+    if (vars.saved().punctaj.get() + coins < 0) throw std::logic_error("a price is more than the balance");
     vars.saved().punctaj.add(coins);
     showCoins(vars);
 }

@@ -122,7 +122,8 @@ void saveToMirror(VarClass& vars);
 void saveGame(VarClass& vars);
 /// Shows the saved balance on the coin counter.
 void showCoins(VarClass& vars);
-/// Changes the balance, downwards for a price, and shows it.
+/// Changes the balance, downwards for a price, and shows it. A price beyond the balance is a fault of the
+/// caller.
 void addCoins(VarClass& vars, int coins);
 
 }  // namespace zest

@@ -64,6 +64,7 @@ void shopClass::show(const ShopPage& page) {
     _panel.selectTab(page.category);
     _panel.clip()["bt_back"].setVisible(false);
     _panel.pane().setSource(listName(page));
+    _panel.pane().holdStill(inTutorial());  // so that the arrow stays on the one entry that answers
     drawEntries();
 }
 

@@ -19,7 +19,7 @@
 namespace zest {
 
 void runApp(const AppOptions& options, const std::function<void(Runtime&)>& afterFrame) {
-    keepFreedMemory();
+    returnLargeBlocks();
     const Settings settings = options.configFile ? readConfigFile(*options.configFile) : Settings{};
     const SdlSession session;
     const DataFolderLock lock(options.dataFolder);

@@ -4,10 +4,9 @@
 
 namespace zest {
 
-void keepFreedMemory() {
+void returnLargeBlocks() {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);  // which also stops glibc from raising it as large blocks are freed
 #endif
 }
 

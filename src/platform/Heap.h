@@ -2,8 +2,9 @@
 
 namespace zest {
 
-/// Has the allocator keep what is freed. Packs and pictures come and go by the megabyte, and getting that
-/// memory back from the system a page at a time takes longer than filling it.
-void keepFreedMemory();
+/// Has the allocator give blocks of a megabyte or more straight back to the system when they are freed.
+/// Textures come and go by the megabyte with every customer; kept in the heap among the small blocks that
+/// live on, they would spread it a little further each time.
+void returnLargeBlocks();
 
 }  // namespace zest

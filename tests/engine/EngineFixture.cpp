@@ -35,8 +35,8 @@ Clip& Engine::start(const std::string& clips) {
     folder.write("clips/launcher/test.clip", clips);
     folder.write("clips/levels/test.clip", "clip level\n  play\n  frames 9\n  button = area 0,0,10,10");
     auto packs = pack::packModules({folder.path(), folder / "cache"});
-    packs.at("launcher").files.push_back({"font", ""});
-    packs.at("levels").sounds.push_back({"bell", 1, ""});
+    packs.at("launcher").files.push_back({"font", {}});
+    packs.at("levels").sounds.push_back({"bell", 1, {}});
     for (const auto& [module, pack] : packs) folder.write(module + ".pack", writePack(pack));
 
     _runtime.emplace(Platform{machine, machine, machine, machine, machine, _random, folder.path()});

@@ -113,7 +113,7 @@ TEST_F(Lifetime, StoresAreFlushedAfterTheGameHasHeardOfTheBackgroundOrTheEnd) {
 
 TEST_F(Modules, ProgressIsTheShareOfBytesRead) {
     Clip& root = start();
-    folder.write("lobby.pack", writePack({.files = {{"large", std::string(10 << 20, 'x')}}}));
+    folder.write("lobby.pack", writePack({.files = {{"large", std::string(24 << 20, 'x')}}}));
     std::vector<double> shares;
     root.loadModule(
         "lobby", [&](double share) { shares.push_back(share); }, note("loaded"));

@@ -78,13 +78,18 @@ Figures memory() {
     return {{"peakMb", peakResidentMb()}};
 }
 
-/// A frame is drawn only now and then, or this would take as long as an evening's play.
+/// A frame is drawn only now and then, or this would take as long as an evening's play. Memory is read once
+/// the lobby has been drawn, for until then the screen still holds the last level's pictures.
 Figures growth() {
     Showing showing(kStepsPerSecond);
+    const auto residentInLobby = [&showing] {
+        showing.tourist.player.wait(2s);
+        return residentMb();
+    };
     showing.tourist.meetCustomers(20);
-    const double early = residentMb();
+    const double early = residentInLobby();
     showing.tourist.meetCustomers(480);
-    return {{"after20Mb", early}, {"after500Mb", residentMb()}};
+    return {{"after20Mb", early}, {"after500Mb", residentInLobby()}};
 }
 
 /// Cooking, loading and saving without a pause: waiting would only flatter the figure.

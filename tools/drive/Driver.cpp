@@ -49,7 +49,7 @@ struct Driver::App {
 };
 
 Driver::Driver(DriverOptions driverOptions) : options(std::move(driverOptions)) {
-    keepFreedMemory();
+    returnLargeBlocks();
 }
 
 Driver::~Driver() = default;

@@ -15,12 +15,16 @@ struct Bitmap {
     std::vector<std::uint32_t> pixels;
 };
 
+/// Packs keep pictures in bands of so many rows, each compressed on its own, so that several can be unpacked
+/// at once.
+constexpr int kPackedRows = 64;
+
 /// The pixels in the form that packs keep them in.
 std::string compress(const Bitmap& bitmap);
 /// Throws if `packed` does not hold exactly that many pixels.
 Bitmap decompress(std::string_view packed, int width, int height);
-/// The same without ever holding all of them: hands over bands of `rows` rows, from the top.
-void decompressInBands(std::string_view packed, int width, int height, int rows,
+/// The same without ever holding all of them: hands over the bands in order, from the top, on this thread.
+void decompressInBands(std::string_view packed, int width, int height,
                        const std::function<void(const Bitmap& band, int top)>& take);
 
 }  // namespace zest

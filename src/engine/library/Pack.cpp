@@ -65,10 +65,12 @@ private:
             fields(*this, value);
         }
     }
-    void put(const std::string& text) {
+    void put(std::string_view text) {
         put(static_cast<std::uint32_t>(text.size()));
         bytes += text;
     }
+    void put(const std::string& text) { put(std::string_view{text}); }
+    void put(const Bytes& blob) { put(std::string_view{blob}); }
     template <class T>
     void put(const std::vector<T>& list) {
         put(static_cast<std::uint32_t>(list.size()));
@@ -83,7 +85,9 @@ private:
 
 class Reader {
 public:
-    explicit Reader(std::string_view bytes) : _left(bytes) {}
+    /// `bytes` lies within `whole`.
+    Reader(std::shared_ptr<const void> whole, std::string_view bytes)
+        : _whole(std::move(whole)), _left(bytes) {}
 
     void operator()(auto&... values) { (get(values), ...); }
 
@@ -109,6 +113,7 @@ private:
         }
     }
     void get(std::string& text) { text = take(next<std::uint32_t>()); }
+    void get(Bytes& blob) { blob = Bytes{_whole, take(next<std::uint32_t>())}; }
     template <class T>
     void get(std::vector<T>& list) {
         list.resize(next<std::uint32_t>());
@@ -131,6 +136,7 @@ private:
         }
     }
 
+    std::shared_ptr<const void> _whole;
     std::string_view _left;
 };
 
@@ -143,16 +149,21 @@ std::string writePack(const Pack& pack) {
     return std::string(kMagic) + writer.bytes;
 }
 
-Pack readPack(std::string_view bytes) {
+Pack readPack(std::shared_ptr<const void> whole, std::string_view bytes) {
     std::uint64_t hash = 0;
     if (!bytes.starts_with(kMagic) || bytes.size() < kMagic.size() + sizeof hash) damaged();
     const std::string_view body = bytes.substr(kMagic.size(), bytes.size() - kMagic.size() - sizeof hash);
-    Reader{bytes.substr(bytes.size() - sizeof hash)}(hash);
+    Reader{whole, bytes.substr(bytes.size() - sizeof hash)}(hash);
     if (hash != hashOf(body)) damaged();
 
     Pack pack;
-    Reader{body}(pack);
+    Reader{std::move(whole), body}(pack);
     return pack;
+}
+
+Pack readPack(std::string bytes) {
+    const auto whole = std::make_shared<const std::string>(std::move(bytes));
+    return readPack(whole, *whole);
 }
 
 }  // namespace zest

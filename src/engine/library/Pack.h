@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/library/Bytes.h"
 #include "engine/library/ClipData.h"
 
 namespace zest {
@@ -15,18 +16,18 @@ struct Picture {
     int width = 0;          // of the bitmap
     int height = 0;
     bool opaque = false;  // no pixel lets anything through
-    std::string packed;   // see Bitmap.h
+    Bytes packed;         // see Bitmap.h
 };
 
 struct Sound {
     std::string name;
     double seconds = 0;
-    std::string ogg;
+    Bytes ogg;
 };
 
 struct PackedFile {
     std::string name;
-    std::string bytes;
+    Bytes bytes;
 };
 
 /// All the content of one module. The launcher's pack also holds the font, as the file "font".
@@ -38,7 +39,9 @@ struct Pack {
 };
 
 std::string writePack(const Pack& pack);
-/// Throws if the bytes are not, to the last, what `writePack` wrote.
-Pack readPack(std::string_view bytes);
+/// Throws if the bytes are not, to the last, what `writePack` wrote. The pack's pictures, sounds and files
+/// stay in `bytes`, which lie within what `whole` keeps.
+Pack readPack(std::shared_ptr<const void> whole, std::string_view bytes);
+Pack readPack(std::string bytes);
 
 }  // namespace zest

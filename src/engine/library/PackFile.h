@@ -1,14 +1,15 @@
 #pragma once
 
-#include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/library/Pack.h"
 
 namespace zest {
 
-/// Reads a module's pack from disk, a piece at a time.
+/// Reads a module's pack from disk, a piece at a time. The file is mapped, not copied: the pack's pictures,
+/// sounds and files lie in it.
 class PackFile {
 public:
     PackFile(const std::string& folder, std::string_view module);
@@ -16,13 +17,13 @@ public:
     /// Reads up to `most` more bytes, and gives the pack once it has them all. Throws one clear line if the
     /// file is missing or damaged.
     std::shared_ptr<const Pack> read(std::size_t most = std::string::npos);
-    double shareRead() const { return static_cast<double>(_bytes.size()) / static_cast<double>(_size); }
+    double shareRead() const;
 
 private:
     std::string _path;
-    std::ifstream _file;
-    std::size_t _size = 0;
-    std::string _bytes;
+    std::shared_ptr<const void> _mapping;
+    std::string_view _bytes;
+    std::size_t _read = 0;
 };
 
 }  // namespace zest

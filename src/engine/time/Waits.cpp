@@ -68,7 +68,7 @@ public:
           _onLoaded(std::move(onLoaded)) {}
 
 private:
-    static constexpr std::size_t kBytesPerStep = 4 << 20;
+    static constexpr std::size_t kBytesPerStep = 16 << 20;
 
     void advance() override {
         std::shared_ptr<const Pack> pack;

@@ -9,7 +9,7 @@ namespace zest {
 namespace {
 
 constexpr int kMostHalvings = 3;
-constexpr int kBandRows = 8 << kMostHalvings;  // so that a band halves into whole rows
+static_assert(kPackedRows % (1 << kMostHalvings) == 0, "a band halves into whole rows");
 
 /// Filtering reads four pixels, so a picture is halved until it is less than twice too fine.
 int halvingsFor(const Picture& picture, double density) {
@@ -86,12 +86,11 @@ const TextureCache::Entry& SpriteTextures::make(std::uint64_t key,
     const TextureCache::Entry& entry =
         _cache.add(key, shrunk(picture->width), shrunk(picture->height), picture->rect);
 
-    decompressInBands(picture->packed, picture->width, picture->height, kBandRows,
-                      [&](const Bitmap& band, int top) {
-                          Bitmap smaller;
-                          for (int i = 0; i < halvings; ++i) smaller = halved(i == 0 ? band : smaller);
-                          upload(halvings == 0 ? band : smaller, entry, shrunk(top));
-                      });
+    decompressInBands(picture->packed, picture->width, picture->height, [&](const Bitmap& band, int top) {
+        Bitmap smaller;
+        for (int i = 0; i < halvings; ++i) smaller = halved(i == 0 ? band : smaller);
+        upload(halvings == 0 ? band : smaller, entry, shrunk(top));
+    });
     return entry;
 }
 

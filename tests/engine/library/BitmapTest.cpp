@@ -1,0 +1,45 @@
+#include "engine/library/Bitmap.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace zest {
+namespace {
+
+Bitmap gradient(int width, int height) {
+    Bitmap bitmap{.width = width, .height = height};
+    for (int i = 0; i < width * height; ++i)
+        bitmap.pixels.push_back(0xff000000 | static_cast<std::uint32_t>(i));
+    return bitmap;
+}
+
+TEST(Bitmaps, ComeBackWholeAndInOrderHoweverManyBandsTheyTake) {
+    for (const int height : {1, kPackedRows, kPackedRows + 1, 20 * kPackedRows - 3}) {
+        SCOPED_TRACE(height);
+        const Bitmap bitmap = gradient(37, height);
+        const std::string packed = compress(bitmap);
+        EXPECT_EQ(decompress(packed, 37, height).pixels, bitmap.pixels);
+
+        int nextTop = 0;
+        decompressInBands(packed, 37, height, [&](const Bitmap& band, int top) {
+            EXPECT_EQ(top, nextTop);
+            EXPECT_EQ(band.height, std::min(kPackedRows, height - top));
+            EXPECT_EQ(band.pixels.front(), bitmap.pixels.at(static_cast<std::size_t>(top) * 37));
+            nextTop += band.height;
+        });
+        EXPECT_EQ(nextTop, height);
+    }
+}
+
+// A flipped bit within a band is for the pack's hash to find.
+TEST(Bitmaps, WithBandsCutShortOrTooManyAreRefused) {
+    const std::string packed = compress(gradient(40, 3 * kPackedRows));
+    for (const std::string& damaged : {packed.substr(0, packed.size() / 2), packed + packed}) {
+        EXPECT_THROW(decompress(damaged, 40, 3 * kPackedRows), std::runtime_error);
+    }
+    EXPECT_THROW(decompress(packed, 40, 4 * kPackedRows), std::runtime_error) << "a band too few";
+}
+
+}  // namespace
+}  // namespace zest

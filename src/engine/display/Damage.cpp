@@ -29,15 +29,19 @@ Rect reachOf(const Sprite& sprite) {
 }
 
 std::vector<Rect> damageBetween(const DrawList& before, const DrawList& after) {
+    return damageBetween(std::span{before.sprites}, std::span{after.sprites});
+}
+
+std::vector<Rect> damageBetween(std::span<const Sprite> before, std::span<const Sprite> after) {
     // Sprites are paired off in order. Whatever finds no equal within a short way has come, gone or changed.
     constexpr std::size_t kLookAhead = 32;
     std::vector<Rect> damage;
-    Sprites old = before.sprites;
+    Sprites old = before;
     const auto dropOld = [&](std::size_t count) {
         for (const Sprite& gone : old.first(count)) addTo(damage, reachOf(gone));
         old = old.subspan(count);
     };
-    for (const Sprite& sprite : after.sprites) {
+    for (const Sprite& sprite : after) {
         const Sprites near = old.first(std::min(old.size(), kLookAhead));
         const auto same = std::ranges::find(near, sprite);
         if (same == near.end()) {

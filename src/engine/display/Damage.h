@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/display/DrawList.h"
@@ -11,5 +12,7 @@ Rect reachOf(const Sprite& sprite);
 
 /// Rectangles, none overlapping another, outside which the two lists look the same.
 std::vector<Rect> damageBetween(const DrawList& before, const DrawList& after);
+/// The same for two runs of sprites, such as the bottoms of two lists.
+std::vector<Rect> damageBetween(std::span<const Sprite> before, std::span<const Sprite> after);
 
 }  // namespace zest

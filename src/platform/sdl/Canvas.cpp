@@ -1,5 +1,7 @@
 #include "platform/sdl/Canvas.h"
 
+#include <algorithm>
+
 #include "engine/display/Damage.h"
 
 namespace zest {
@@ -7,11 +9,18 @@ namespace {
 
 /// Copying the sheet to the screen is work too, which a lull of a frame or two would not repay.
 constexpr int kCalmBeforeSheet = 3;
+/// Nor would a bottom of fewer sprites.
+constexpr std::size_t kLeastBottom = 24;
 
 bool isLittle(const std::vector<Rect>& damage) {
     double area = 0;
     for (const Rect& rect : damage) area += rect.width * rect.height;
     return area < 0.6 * kStage.width * kStage.height;
+}
+
+std::size_t sharedBottom(const DrawList& one, const DrawList& other) {
+    const auto [mismatch, _] = std::ranges::mismatch(one.sprites, other.sprites);
+    return static_cast<std::size_t>(mismatch - one.sprites.begin());
 }
 
 }  // namespace
@@ -23,13 +32,9 @@ void Canvas::show(DrawList list, Quality quality) {
 
     _painter.setQuality(quality);
     if (_calmFrames >= kCalmBeforeSheet && prepareSheet()) {
-        SDL_SetRenderTarget(_renderer, _sheet.get());
-        _calmFrames == kCalmBeforeSheet ? _painter.paint(list) : _painter.retouch(list, damage);
-        SDL_SetRenderTarget(_renderer, nullptr);
-        SDL_RenderSetClipRect(_renderer, nullptr);
-        SDL_RenderCopy(_renderer, _sheet.get(), nullptr, nullptr);
+        showFromSheet(list, damage);
     } else {
-        _painter.paint(list);
+        showOverBottom(list);
     }
     SDL_RenderPresent(_renderer);
     _shown = std::move(list);
@@ -38,6 +43,42 @@ void Canvas::show(DrawList list, Quality quality) {
 void Canvas::invalidate() {
     _shown.reset();
     _sheet.reset();
+    _kept = 0;
+}
+
+void Canvas::showFromSheet(const DrawList& list, const std::vector<Rect>& damage) {
+    SDL_SetRenderTarget(_renderer, _sheet.get());
+    _kept == _shown->sprites.size() ? _painter.retouch(list, damage) : _painter.paint(list);
+    _kept = list.sprites.size();
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_RenderCopy(_renderer, _sheet.get(), nullptr, nullptr);
+}
+
+void Canvas::showOverBottom(const DrawList& list) {
+    const std::size_t still = _shown ? sharedBottom(list, *_shown) : 0;
+    if (_kept > still && !retouchBottom(list)) _kept = 0;
+    if (_kept == 0 && still >= kLeastBottom && prepareSheet()) {
+        SDL_SetRenderTarget(_renderer, _sheet.get());
+        _painter.paint(list, {.end = still});
+        SDL_SetRenderTarget(_renderer, nullptr);
+        _kept = still;
+    }
+    if (_kept == 0) return _painter.paint(list);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_RenderCopy(_renderer, _sheet.get(), nullptr, nullptr);
+    _painter.paint(list, {.begin = _kept, .background = std::nullopt});
+}
+
+bool Canvas::retouchBottom(const DrawList& list) {
+    if (_kept > list.sprites.size()) return false;
+    const auto bottomOf = [this](const DrawList& whole) { return std::span{whole.sprites}.first(_kept); };
+    const std::vector<Rect> damage = damageBetween(bottomOf(*_shown), bottomOf(list));
+    if (!isLittle(damage)) return false;
+    SDL_SetRenderTarget(_renderer, _sheet.get());
+    _painter.retouch(list, damage, _kept);
+    SDL_SetRenderTarget(_renderer, nullptr);
+    return true;
 }
 
 bool Canvas::prepareSheet() {

@@ -6,8 +6,9 @@
 
 namespace zest {
 
-/// Puts frames on a renderer's screen with as little drawing as it can. While little changes from frame to
-/// frame, it keeps the picture in a texture and retouches only those places.
+/// Puts frames on a renderer's screen with as little drawing as it can. It keeps a picture of the bottom of
+/// the last frame in a texture: while little changes from frame to frame, the whole of it, retouched only in
+/// those places; while the top moves over a bottom that stands still, as under a popup, just that bottom.
 class Canvas {
 public:
     /// The renderer must outlive the canvas.
@@ -19,6 +20,12 @@ public:
     void invalidate();
 
 private:
+    /// Paints `list` in the kept picture, retouching it where it can, and copies that to the screen.
+    void showFromSheet(const DrawList& list, const std::vector<Rect>& damage);
+    /// Paints the top of `list` over the kept picture of its bottom, which it first paints if it must.
+    void showOverBottom(const DrawList& list);
+    /// Brings the kept bottom up to date where a little of it has changed. False if too much has.
+    bool retouchBottom(const DrawList& list);
     /// False if the renderer cannot.
     bool prepareSheet();
 
@@ -26,7 +33,8 @@ private:
     Painter _painter;
     std::optional<DrawList> _shown;
     TextureHandle _sheet;
-    int _calmFrames = 0;  // in a row, with little damage
+    std::size_t _kept = 0;  // so many sprites from the bottom of `_shown` are in the sheet
+    int _calmFrames = 0;    // in a row, with little damage
 };
 
 }  // namespace zest

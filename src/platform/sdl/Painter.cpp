@@ -15,16 +15,18 @@ bool isOpaque(const Sprite& sprite) {
 
 }  // namespace
 
-void Painter::paint(const DrawList& list, Colour background) {
+void Painter::paint(const DrawList& list, const PaintSpan& span) {
     const auto textures = prepare(list);
-    SDL_SetRenderDrawColor(_renderer, background.red, background.green, background.blue, 255);
-    SDL_RenderClear(_renderer);
-    for (std::size_t i = 0; i < list.sprites.size(); ++i) {
+    if (const std::optional<Colour>& background = span.background) {
+        SDL_SetRenderDrawColor(_renderer, background->red, background->green, background->blue, 255);
+        SDL_RenderClear(_renderer);
+    }
+    for (std::size_t i = span.begin; i < std::min(span.end, list.sprites.size()); ++i) {
         if (clipTo(list.sprites[i].window)) paint(list.sprites[i], *textures[i]);
     }
 }
 
-void Painter::retouch(const DrawList& list, const std::vector<Rect>& areas) {
+void Painter::retouch(const DrawList& list, const std::vector<Rect>& areas, std::size_t end) {
     const auto textures = prepare(list);
     const double pixel = 1 / std::min(_stretch.x, _stretch.y);  // edges are rounded by less than this
     for (const Rect& damaged : areas) {
@@ -33,7 +35,7 @@ void Painter::retouch(const DrawList& list, const std::vector<Rect>& areas) {
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
         SDL_RenderFillRect(_renderer, nullptr);
-        for (std::size_t i = 0; i < list.sprites.size(); ++i) {
+        for (std::size_t i = 0; i < std::min(end, list.sprites.size()); ++i) {
             const Sprite& sprite = list.sprites[i];
             if (!reachOf(sprite).overlaps(area.grown(2 * pixel))) continue;
             if (clipTo(sprite.window.intersection(area))) paint(sprite, *textures[i]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/display/DrawList.h"
@@ -8,6 +9,13 @@
 
 namespace zest {
 
+/// Which of a list's sprites to paint, from the bottom, and whether on a fresh background.
+struct PaintSpan {
+    std::size_t begin = 0;
+    std::size_t end = SIZE_MAX;
+    std::optional<Colour> background = Colour::hex(0x000000);
+};
+
 /// Draws the engine's lists with an SDL renderer, the stage stretched over its whole output.
 class Painter {
 public:
@@ -15,9 +23,10 @@ public:
     explicit Painter(SDL_Renderer* renderer) : _renderer(renderer) {}
 
     /// Leaves presenting to the caller.
-    void paint(const DrawList& list, Colour background = Colour::hex(0x000000));
-    /// Draws only these parts of the stage, on black, and leaves the rest as it is.
-    void retouch(const DrawList& list, const std::vector<Rect>& areas);
+    void paint(const DrawList& list, const PaintSpan& span = {});
+    /// Draws only these parts of the stage, on black, and leaves the rest as it is. Only the sprites below
+    /// `end` are drawn.
+    void retouch(const DrawList& list, const std::vector<Rect>& areas, std::size_t end = SIZE_MAX);
     /// Medium quality draws without filtering.
     void setQuality(Quality quality) { _quality = quality; }
 

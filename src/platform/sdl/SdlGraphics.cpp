@@ -43,7 +43,7 @@ std::string SdlGraphics::drawPng(const DrawList& list, Colour background, int wi
     const SurfaceHandle surface = surfaceOver(fine);
     const RendererHandle renderer{made(SDL_CreateSoftwareRenderer(surface.get()), "draw a picture")};
     Painter painter{renderer.get()};
-    painter.paint(list, background);
+    painter.paint(list, {.background = background});
     SDL_RenderFlush(renderer.get());
     return encodePng(halved(fine));
 }

@@ -45,7 +45,7 @@ void Hand::pickUp() {
 
 bool Hand::followArrow() {
     const std::optional<Point> from = glance().arrow;
-    if (!from) return false;
+    if (!from || !kStage.contains(*from)) return false;  // an arrow dragged out of sight with the map
     _player.down(*from);
     if (!_player.running()) return true;
     const Point to = glance().arrow.value_or(*from);

@@ -6,7 +6,8 @@ namespace zest {
 
 void returnLargeBlocks() {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);  // which also stops glibc from raising it as large blocks are freed
+    mallopt(M_MMAP_THRESHOLD, 8 << 20);  // which also stops glibc from raising it as large blocks are freed
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
 #endif
 }
 

@@ -220,6 +220,14 @@ TEST_F(Shopping, ALongPressChoosesNothingAndTooHighAPriceLeadsToTheBank) {
     EXPECT_TRUE(player.shown("cat_banca"));
 }
 
+TEST_F(Shopping, APriceBeyondTheBalanceIsRefusedAndChangesNothing) {
+    startWith([](SavedGame& save) { save.punctaj.set(29); });
+    EXPECT_THROW(addCoins(vars(), -30), std::logic_error);
+    EXPECT_EQ(saved().punctaj.get(), 29);
+    addCoins(vars(), -29);
+    EXPECT_EQ(player.clip("mcPunctaj.txtPunctaj").text(), "0");
+}
+
 TEST_F(Shopping, ABankPackPaysAtOrAboveItsNeedAndStartsAgain) {
     startRich([](SavedGame& save) {
         save.ads.set(true);

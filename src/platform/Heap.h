@@ -3,9 +3,9 @@
 namespace zest {
 
 /// Has the allocator give the largest blocks, such as a backdrop's texture, straight back to the system when
-/// they are freed, and keep the rest for use again. Kept among the small blocks that live on, the largest would
-/// spread the heap a little further with every customer; handing back smaller ones as well costs more in fresh
-/// pages than it saves.
+/// they are freed, and keep the rest for use again. Kept among the small blocks that live on, the largest
+/// would spread the heap a little further with every customer; handing back smaller ones as well costs more
+/// in fresh pages than it saves.
 void returnLargeBlocks();
 
 }  // namespace zest

@@ -68,6 +68,7 @@ public:
           _onLoaded(std::move(onLoaded)) {}
 
 private:
+    // Every step shows the loading screen once more, which costs more than reading a few megabytes.
     static constexpr std::size_t kBytesPerStep = 16 << 20;
 
     void advance() override {

@@ -1,6 +1,7 @@
 #include "platform/sdl/Canvas.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/display/Damage.h"
 
@@ -47,10 +48,8 @@ void Canvas::invalidate() {
 }
 
 void Canvas::showFromSheet(const DrawList& list, const std::vector<Rect>& damage) {
-    SDL_SetRenderTarget(_renderer, _sheet.get());
-    _kept == _shown->sprites.size() ? _painter.retouch(list, damage) : _painter.paint(list);
+    onSheet([&] { _kept == _shown->sprites.size() ? _painter.retouch(list, damage) : _painter.paint(list); });
     _kept = list.sprites.size();
-    SDL_SetRenderTarget(_renderer, nullptr);
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_RenderCopy(_renderer, _sheet.get(), nullptr, nullptr);
 }
@@ -59,9 +58,7 @@ void Canvas::showOverBottom(const DrawList& list) {
     const std::size_t still = _shown ? sharedBottom(list, *_shown) : 0;
     if (_kept > still && !retouchBottom(list)) _kept = 0;
     if (_kept == 0 && still >= kLeastBottom && prepareSheet()) {
-        SDL_SetRenderTarget(_renderer, _sheet.get());
-        _painter.paint(list, {.end = still});
-        SDL_SetRenderTarget(_renderer, nullptr);
+        onSheet([&] { _painter.paint(list, {.end = still}); });
         _kept = still;
     }
     if (_kept == 0) return _painter.paint(list);
@@ -75,10 +72,14 @@ bool Canvas::retouchBottom(const DrawList& list) {
     const auto bottomOf = [this](const DrawList& whole) { return std::span{whole.sprites}.first(_kept); };
     const std::vector<Rect> damage = damageBetween(bottomOf(*_shown), bottomOf(list));
     if (!isLittle(damage)) return false;
-    SDL_SetRenderTarget(_renderer, _sheet.get());
-    _painter.retouch(list, damage, _kept);
-    SDL_SetRenderTarget(_renderer, nullptr);
+    onSheet([&] { _painter.retouch(list, damage, _kept); });
     return true;
+}
+
+void Canvas::onSheet(const std::function<void()>& paint) {
+    SDL_SetRenderTarget(_renderer, _sheet.get());
+    paint();
+    SDL_SetRenderTarget(_renderer, nullptr);
 }
 
 bool Canvas::prepareSheet() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "platform/sdl/Painter.h"
@@ -26,6 +27,8 @@ private:
     void showOverBottom(const DrawList& list);
     /// Brings the kept bottom up to date where a little of it has changed. False if too much has.
     bool retouchBottom(const DrawList& list);
+    /// Has `paint` draw on the sheet rather than on the screen.
+    void onSheet(const std::function<void()>& paint);
     /// False if the renderer cannot.
     bool prepareSheet();
 

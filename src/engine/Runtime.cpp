@@ -40,6 +40,11 @@ void Runtime::setInFront(bool inFront) {
     if (!inFront) _platform.stores.flushAll();
 }
 
+void Runtime::releaseMemory() {
+    PackFile::releasePages();
+    _platform.device.releaseMemory();
+}
+
 void Runtime::fail(std::string reason) {
     _failure = std::move(reason);
     quit();

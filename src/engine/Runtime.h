@@ -45,6 +45,9 @@ public:
     double tilt() const { return _tilt; }
     void setTilt(double tilt) { _tilt = tilt; }
 
+    /// A scene has gone: the memory that it alone used goes back to the system.
+    void releaseMemory();
+
     /// Asks the platform to end the app.
     void quit() { _ending = true; }
     /// The same, for a reason that the player must be told.

@@ -11,4 +11,10 @@ void returnLargeBlocks() {
 #endif
 }
 
+void returnFreePages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace zest

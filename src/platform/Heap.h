@@ -8,4 +8,8 @@ namespace zest {
 /// in fresh pages than it saves.
 void returnLargeBlocks();
 
+/// Gives back to the system every free page of the heap. It takes some milliseconds, and the pages are fresh
+/// when they are used again, so it is done when a scene has gone.
+void returnFreePages();
+
 }  // namespace zest

@@ -115,14 +115,25 @@ TEST_F(Modules, ProgressIsTheShareOfBytesRead) {
     Clip& root = start();
     folder.write("lobby.pack", writePack({.files = {{"large", std::string(24 << 20, 'x')}}}));
     std::vector<double> shares;
+    std::shared_ptr<const PackedFile> large;
     root.loadModule(
-        "lobby", [&](double share) { shares.push_back(share); }, note("loaded"));
+        "lobby", [&](double share) { shares.push_back(share); },
+        [&] {
+            heard.push_back("loaded");
+            large = runtime().library().file("large");
+        });
     step(kStepsPerSecond);
     ASSERT_GT(shares.size(), 1U);
     EXPECT_TRUE(std::ranges::is_sorted(shares));
     EXPECT_LT(shares.front(), 1);
     EXPECT_EQ(shares.back(), 1);
     EXPECT_THAT(heard, ElementsAre("loaded"));
+
+    // Its pages can be given back while it is loaded, and come back whole from the file.
+    runtime().releaseMemory();
+    ASSERT_TRUE(large);
+    EXPECT_EQ(large->bytes.size(), 24U << 20);
+    EXPECT_EQ(std::string_view{large->bytes}.find_first_not_of('x'), std::string_view::npos);
 }
 
 TEST_F(Modules, AMissingOrDamagedPackEndsTheAppWithItsName) {

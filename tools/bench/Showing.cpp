@@ -18,7 +18,11 @@ std::unique_ptr<Audio> openUnheardAudio() {
 
 Showing::Showing(int stepsPerFrame) : _audio(openUnheardAudio()) {
     tourist.player.options.audio = _audio.get();
-    tourist.player.afterStep = [this, stepsPerFrame, steps = 0]() mutable {
+    tourist.player.afterStep = [this, stepsPerFrame, steps = 0, releases = 0]() mutable {
+        // The game asks the device that it runs on, and that is the driver's, which does not draw.
+        if (const int asked = tourist.player.device.memoryReleases; asked != std::exchange(releases, asked)) {
+            window.releaseMemory();
+        }
         if (++steps % stepsPerFrame != 0) return;
         SDL_PumpEvents();
         window.show(tourist.player.runtime().stage());

@@ -27,10 +27,12 @@ public:
     void setKeepAwake(bool keep) override { awake = keep; }
     void setPointerShown(bool shown) override { pointerShown = shown; }
     void openLink(const std::string& url) override { _journal.links.push_back(url); }
+    void releaseMemory() override { ++memoryReleases; }
 
     Date now;
     bool awake = false;
     bool pointerShown = true;
+    int memoryReleases = 0;
 
 private:
     Journal& _journal;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,5 +27,17 @@ Bitmap decompress(std::string_view packed, int width, int height);
 /// The same without ever holding all of them: hands over the bands in order, from the top, on this thread.
 void decompressInBands(std::string_view packed, int width, int height,
                        const std::function<void(const Bitmap& band, int top)>& take);
+
+/// A picture's pixels as packs keep them.
+struct PackedBitmap {
+    std::string_view packed;
+    int width = 0;
+    int height = 0;
+};
+
+/// The same for several pictures, whose bands are unpacked side by side however small each picture is. The
+/// pictures come in order, `picture` counting them.
+void decompressInBands(std::span<const PackedBitmap> pictures,
+                       const std::function<void(std::size_t picture, const Bitmap& band, int top)>& take);
 
 }  // namespace zest

@@ -19,6 +19,10 @@ public:
     std::shared_ptr<const Pack> read(std::size_t most = std::string::npos);
     double shareRead() const;
 
+    /// Unmaps the pages of every pack that is still loaded; those that are used again come back from the
+    /// system's cache of the file. Only on the main thread.
+    static void releasePages();
+
 private:
     std::string _path;
     std::shared_ptr<const void> _mapping;

@@ -21,6 +21,8 @@ public:
     virtual void setQuality(Quality) {}
     virtual void setPointerShown(bool) {}
     virtual void openLink(const std::string&) {}
+    /// A scene has gone: what it alone used may be given back to the system.
+    virtual void releaseMemory() {}
 };
 
 }  // namespace zest

@@ -11,6 +11,10 @@ SurfaceHandle surfaceOver(Bitmap& bitmap) {
              "make a surface")};
 }
 
+std::uint32_t pixelOf(Colour colour) {
+    return 0xff000000 | colour.red << 16 | colour.green << 8 | colour.blue;
+}
+
 Bitmap halved(const Bitmap& bitmap) {
     Bitmap half{(bitmap.width + 1) / 2, (bitmap.height + 1) / 2};
     half.pixels.resize(static_cast<std::size_t>(half.width) * half.height);

@@ -19,6 +19,8 @@ public:
     void show(DrawList list, Quality quality);
     /// What was shown is lost, or has the wrong size.
     void invalidate();
+    /// Lets go of the textures that the last frame did not need.
+    void dropUnseen() { _painter.dropUnseen(); }
 
 private:
     /// Paints `list` in the kept picture, retouching it where it can, and copies that to the screen.

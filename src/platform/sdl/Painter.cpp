@@ -30,7 +30,7 @@ void Painter::retouch(const DrawList& list, const std::vector<Rect>& areas, std:
     const auto textures = prepare(list);
     const double pixel = 1 / std::min(_stretch.x, _stretch.y);  // edges are rounded by less than this
     for (const Rect& damaged : areas) {
-        const Rect area = damaged.grown(2 * pixel).intersection(kStage);
+        const Rect area = damaged.grown(2 * pixel).intersection(_view);
         if (!clipTo(area)) continue;
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
@@ -47,26 +47,32 @@ std::vector<const TextureCache::Entry*> Painter::prepare(const DrawList& list) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
-    _stretch = {width / kStage.width, height / kStage.height};
+    _stretch = {width / _view.width, height / _view.height};
     SDL_RenderSetClipRect(_renderer, nullptr);
 
     if (!_textures) _textures.emplace(_renderer, list.font);
     return _textures->of(list.sprites, _stretch);
 }
 
+Point Painter::pixelOf(Point point) const {
+    return {(point.x - _view.x) * _stretch.x, (point.y - _view.y) * _stretch.y};
+}
+
 bool Painter::clipTo(const Rect& window) {
-    const auto across = [this](double x) { return static_cast<int>(std::lround(x * _stretch.x)); };
-    const auto down = [this](double y) { return static_cast<int>(std::lround(y * _stretch.y)); };
-    const SDL_Rect pixels{across(window.x), down(window.y), across(window.right()) - across(window.x),
-                          down(window.bottom()) - down(window.y)};
+    const auto rounded = [this](Point corner) {
+        const Point pixel = pixelOf(corner);
+        return SDL_Point{static_cast<int>(std::lround(pixel.x)), static_cast<int>(std::lround(pixel.y))};
+    };
+    const SDL_Point from = rounded(window.origin());
+    const SDL_Point to = rounded({window.right(), window.bottom()});
+    const SDL_Rect pixels{from.x, from.y, to.x - from.x, to.y - from.y};
     return !SDL_RectEmpty(&pixels) && SDL_RenderSetClipRect(_renderer, &pixels) == 0;
 }
 
 void Painter::paint(const Sprite& sprite, const TextureCache::Entry& entry) {
     const Rect& rect = std::holds_alternative<Label>(sprite.look) ? entry.rect : sprite.rect;
     const Transform& transform = sprite.transform;
-    const Point centre = transform.apply(rect.centre());
-    const Point middle{centre.x * _stretch.x, centre.y * _stretch.y};
+    const Point middle = pixelOf(transform.apply(rect.centre()));
     // Each side is stretched as the stage is in the direction in which that side now runs.
     const Point along = Transform{.rotation = transform.rotation}.apply(Point{1, 0});
     const Point side{along.x * _stretch.x, along.y * _stretch.y};

@@ -16,11 +16,12 @@ struct PaintSpan {
     std::optional<Colour> background = Colour::hex(0x000000);
 };
 
-/// Draws the engine's lists with an SDL renderer, the stage stretched over its whole output.
+/// Draws the engine's lists with an SDL renderer, a part of the stage, its view, stretched over its whole
+/// output.
 class Painter {
 public:
     /// The renderer must outlive the painter.
-    explicit Painter(SDL_Renderer* renderer) : _renderer(renderer) {}
+    explicit Painter(SDL_Renderer* renderer, const Rect& view = kStage) : _renderer(renderer), _view(view) {}
 
     /// Leaves presenting to the caller.
     void paint(const DrawList& list, const PaintSpan& span = {});
@@ -29,6 +30,10 @@ public:
     void retouch(const DrawList& list, const std::vector<Rect>& areas, std::size_t end = SIZE_MAX);
     /// Medium quality draws without filtering.
     void setQuality(Quality quality) { _quality = quality; }
+    /// Lets go of the textures that the last list did not need.
+    void dropUnseen() {
+        if (_textures) _textures->dropUnseen();
+    }
 
 private:
     /// Starts a frame, and gives the texture of each sprite.
@@ -37,7 +42,11 @@ private:
     /// False if that leaves no pixel to draw on.
     bool clipTo(const Rect& window);
 
+    /// Where a point of the stage falls on the output.
+    Point pixelOf(Point point) const;
+
     SDL_Renderer* _renderer;
+    Rect _view;
     std::optional<SpriteTextures> _textures;  // made with the first list, which brings the font
     Quality _quality = Quality::High;
     Point _stretch{1, 1};  // pixels to one unit of the stage

@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/sdl/Bitmaps.h"
 #include "platform/sdl/Painter.h"
 
@@ -35,17 +38,46 @@ bool claimsSensibleSize(std::string_view png) {
     return SDL_SwapBE32(sides[0]) <= kLongestSide && SDL_SwapBE32(sides[1]) <= kLongestSide;
 }
 
+/// The whole pixels of a picture of the stage, `scale` pixels to a unit, that the sprites may touch.
+SDL_Rect touchedBy(const DrawList& list, Point scale) {
+    Rect touched;
+    for (const Sprite& sprite : list.sprites) touched = touched.united(sprite.window.intersection(kStage));
+    if (touched.empty()) return {};
+    constexpr double kRounding = 1e-6;
+    const auto from = [](double x) { return static_cast<int>(std::floor(x + kRounding)); };
+    const auto to = [](double x) { return static_cast<int>(std::ceil(x - kRounding)); };
+    const int left = from(touched.x * scale.x);
+    const int top = from(touched.y * scale.y);
+    return {left, top, to(touched.right() * scale.x) - left, to(touched.bottom() * scale.y) - top};
+}
+
+/// The software renderer knows only whole pixels, so the part is drawn twice as fine and halved.
+Bitmap drawnFinely(const DrawList& list, Colour background, const SDL_Rect& part, Point scale) {
+    Bitmap fine = blank(part.w * 2, part.h * 2);
+    const SurfaceHandle surface = surfaceOver(fine);
+    const RendererHandle renderer{made(SDL_CreateSoftwareRenderer(surface.get()), "draw a picture")};
+    Painter painter{renderer.get(), {part.x / scale.x, part.y / scale.y, part.w / scale.x, part.h / scale.y}};
+    painter.paint(list, {.background = background});
+    SDL_RenderFlush(renderer.get());
+    return halved(fine);
+}
+
 }  // namespace
 
 std::string SdlGraphics::drawPng(const DrawList& list, Colour background, int width, int height) {
-    // The software renderer knows only whole pixels, so draw twice as fine and halve that.
-    Bitmap fine = blank(width * 2, height * 2);
-    const SurfaceHandle surface = surfaceOver(fine);
-    const RendererHandle renderer{made(SDL_CreateSoftwareRenderer(surface.get()), "draw a picture")};
-    Painter painter{renderer.get()};
-    painter.paint(list, {.background = background});
-    SDL_RenderFlush(renderer.get());
-    return encodePng(halved(fine));
+    Bitmap picture = blank(width, height);
+    std::ranges::fill(picture.pixels, pixelOf(background));
+    // Only what the sprites may touch is drawn, which spares much memory when that is a small part.
+    const Point scale{width / kStage.width, height / kStage.height};
+    const SDL_Rect part = touchedBy(list, scale);
+    if (!SDL_RectEmpty(&part)) {
+        const Bitmap drawn = drawnFinely(list, background, part, scale);
+        for (int row = 0; row < part.h; ++row) {
+            std::ranges::copy_n(&drawn.pixels[static_cast<std::size_t>(row) * part.w], part.w,
+                                &picture.pixels[static_cast<std::size_t>(part.y + row) * width + part.x]);
+        }
+    }
+    return encodePng(std::move(picture));
 }
 
 std::optional<Bitmap> SdlGraphics::decodePng(std::string_view bytes) {

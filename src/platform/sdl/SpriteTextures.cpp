@@ -22,6 +22,10 @@ double typeDensityFor(double density) {
     return std::clamp(std::exp2(std::ceil(std::log2(density) - 0.1)), 0.5, 4.0);
 }
 
+int shrunk(int length, int halvings) {
+    return (length + (1 << halvings) - 1) >> halvings;
+}
+
 std::uint64_t keyOf(const std::shared_ptr<const Picture>& picture, double density) {
     return picture->key + static_cast<std::uint64_t>(halvingsFor(*picture, density));
 }
@@ -35,10 +39,6 @@ std::uint64_t keyOf(const Label& label, double density) {
         description.append(reinterpret_cast<const char*>(&number), sizeof number);
     }
     return hashOf(description);
-}
-
-std::uint32_t pixelOf(Colour colour) {
-    return 0xff000000 | colour.red << 16 | colour.green << 8 | colour.blue;
 }
 
 std::uint64_t keyOf(Colour colour, double) {
@@ -75,6 +75,7 @@ std::vector<const TextureCache::Entry*> SpriteTextures::of(const std::vector<Spr
             return twin ? twin : &make(key, look, density);
         });
     }
+    fillNewPictures();
     return entries;
 }
 
@@ -82,16 +83,24 @@ const TextureCache::Entry& SpriteTextures::make(std::uint64_t key,
                                                 const std::shared_ptr<const Picture>& picture,
                                                 double density) {
     const int halvings = halvingsFor(*picture, density);
-    const auto shrunk = [halvings](int length) { return (length + (1 << halvings) - 1) >> halvings; };
     const TextureCache::Entry& entry =
-        _cache.add(key, shrunk(picture->width), shrunk(picture->height), picture->rect);
-
-    decompressInBands(picture->packed, picture->width, picture->height, [&](const Bitmap& band, int top) {
-        Bitmap smaller;
-        for (int i = 0; i < halvings; ++i) smaller = halved(i == 0 ? band : smaller);
-        upload(halvings == 0 ? band : smaller, entry, shrunk(top));
-    });
+        _cache.add(key, shrunk(picture->width, halvings), shrunk(picture->height, halvings), picture->rect);
+    _newPictures.push_back({&entry, picture, halvings});
     return entry;
+}
+
+void SpriteTextures::fillNewPictures() {
+    std::vector<PackedBitmap> packed;
+    for (const NewPicture& fresh : _newPictures) {
+        packed.push_back({fresh.picture->packed, fresh.picture->width, fresh.picture->height});
+    }
+    decompressInBands(packed, [this](std::size_t picture, const Bitmap& band, int top) {
+        const NewPicture& fresh = _newPictures[picture];
+        Bitmap smaller;
+        for (int i = 0; i < fresh.halvings; ++i) smaller = halved(i == 0 ? band : smaller);
+        upload(fresh.halvings == 0 ? band : smaller, *fresh.entry, shrunk(top, fresh.halvings));
+    });
+    _newPictures.clear();
 }
 
 const TextureCache::Entry& SpriteTextures::make(std::uint64_t key, const Label& label, double density) {

@@ -41,6 +41,15 @@ const TextureCache::Entry& TextureCache::add(std::uint64_t key, int width, int h
     return _entries[key] = {std::move(texture), rect, width, height, _frame};
 }
 
+void TextureCache::dropUnseen() {
+    std::erase_if(_entries, [this](const auto& keyed) {
+        const Entry& entry = keyed.second;
+        if (entry.lastShown == _frame) return false;
+        if (!isBackdrop(entry.width, entry.height)) _bytes -= bytesOf(entry.width, entry.height);
+        return true;
+    });
+}
+
 void TextureCache::keepToBudget() {
     while (_bytes > kBudget) {
         const Entry dropped =

@@ -29,6 +29,8 @@ public:
     const Entry* find(std::uint64_t key);
     /// The caller fills it.
     const Entry& add(std::uint64_t key, int width, int height, const Rect& rect);
+    /// Lets go of all that the present frame has not asked for.
+    void dropUnseen();
 
 private:
     void keepToBudget();

@@ -1,6 +1,9 @@
 #include "platform/sdl/Window.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
+#include "platform/Heap.h"
 #include "platform/sdl/Bitmaps.h"
 
 namespace zest {
@@ -57,6 +60,10 @@ void Window::openLink(const std::string& url) {
 void Window::show(const Clip& stage) {
     if ((SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) return;
     _canvas->show(drawList(stage), _quality);
+    if (std::exchange(_releaseMemory, false)) {
+        _canvas->dropUnseen();
+        returnFreePages();
+    }
 }
 
 void Window::setIcon(Bitmap icon) {

@@ -22,6 +22,9 @@ public:
     void setPointerShown(bool shown) override;
     /// Opens web addresses only, since links can come from a server.
     void openLink(const std::string& url) override;
+    /// Once the next frame is shown, drops the textures that it does not need, and gives the heap's free
+    /// pages back.
+    void releaseMemory() override { _releaseMemory = true; }
 
     /// Draws nothing while the window is minimised, or if it shows the stage as it is already.
     void show(const Clip& stage);
@@ -42,6 +45,7 @@ private:
     Owned<SDL_Cursor, SDL_FreeCursor> _hand{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)};
     Tilt _tilt;
     Quality _quality = Quality::High;
+    bool _releaseMemory = false;
 };
 
 }  // namespace zest

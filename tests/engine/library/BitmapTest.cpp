@@ -32,6 +32,30 @@ TEST(Bitmaps, ComeBackWholeAndInOrderHoweverManyBandsTheyTake) {
     }
 }
 
+TEST(Bitmaps, UnpackedTogetherEachComesBackWholeInItsTurn) {
+    const std::vector<Bitmap> bitmaps{gradient(37, 1), gradient(20, 3 * kPackedRows + 5),
+                                      gradient(5, kPackedRows), gradient(300, 9 * kPackedRows)};
+    std::vector<std::string> packed;
+    std::vector<PackedBitmap> pictures;
+    for (const Bitmap& bitmap : bitmaps) packed.push_back(compress(bitmap));
+    for (std::size_t i = 0; i < bitmaps.size(); ++i)
+        pictures.push_back({packed[i], bitmaps[i].width, bitmaps[i].height});
+
+    std::vector<Bitmap> rebuilt(bitmaps.size());
+    std::size_t lastPicture = 0;
+    decompressInBands(pictures, [&](std::size_t picture, const Bitmap& band, int top) {
+        EXPECT_GE(picture, lastPicture);
+        lastPicture = picture;
+        EXPECT_EQ(top, rebuilt[picture].height);
+        rebuilt[picture].height += band.height;
+        rebuilt[picture].pixels.insert(rebuilt[picture].pixels.end(), band.pixels.begin(), band.pixels.end());
+    });
+    for (std::size_t i = 0; i < bitmaps.size(); ++i) EXPECT_EQ(rebuilt[i].pixels, bitmaps[i].pixels) << i;
+
+    pictures[2].packed = pictures[2].packed.substr(1);
+    EXPECT_THROW(decompressInBands(pictures, [](std::size_t, const Bitmap&, int) {}), std::runtime_error);
+}
+
 // A flipped bit within a band is for the pack's hash to find.
 TEST(Bitmaps, WithBandsCutShortOrTooManyAreRefused) {
     const std::string packed = compress(gradient(40, 3 * kPackedRows));

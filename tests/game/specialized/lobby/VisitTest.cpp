@@ -34,6 +34,14 @@ TEST_F(Visit, TakesTheFirstCustomerAndSendsTheirLookToTheBack) {
     EXPECT_EQ(vars()._nrCliente, 1);
 }
 
+TEST_F(Visit, LeavingALevelGivesItsMemoryBack) {
+    startWithAQueue();
+    enter(Station::Food);
+    EXPECT_EQ(player.device.memoryReleases, 0);
+    leaveByMenu();
+    EXPECT_EQ(player.device.memoryReleases, 1);
+}
+
 TEST_F(Visit, HomeLeavesWithoutCountingButStillPaysALevelThatIsDue) {
     startWith();
     enter(Station::Food);

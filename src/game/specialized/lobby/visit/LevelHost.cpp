@@ -62,6 +62,7 @@ void LevelHost::unload() {
 }
 
 void LevelHost::htUnloadModule() {
+    runtime().releaseMemory();
     lobby().loadingScreen().dissolve();
     vars()._bolExit = true;
     _hold.release();

@@ -65,17 +65,16 @@ Bitmap drawnFinely(const DrawList& list, Colour background, const SDL_Rect& part
 }  // namespace
 
 std::string SdlGraphics::drawPng(const DrawList& list, Colour background, int width, int height) {
-    Bitmap picture = blank(width, height);
-    std::ranges::fill(picture.pixels, pixelOf(background));
-    // Only what the sprites may touch is drawn, which spares much memory when that is a small part.
+    // Only what the sprites may touch is drawn, which spares much memory when that is a small part, and that
+    // before the picture is made, so that the two do not take memory at once.
     const Point scale{width / kStage.width, height / kStage.height};
     const SDL_Rect part = touchedBy(list, scale);
-    if (!SDL_RectEmpty(&part)) {
-        const Bitmap drawn = drawnFinely(list, background, part, scale);
-        for (int row = 0; row < part.h; ++row) {
-            std::ranges::copy_n(&drawn.pixels[static_cast<std::size_t>(row) * part.w], part.w,
-                                &picture.pixels[static_cast<std::size_t>(part.y + row) * width + part.x]);
-        }
+    const Bitmap drawn = SDL_RectEmpty(&part) ? Bitmap{} : drawnFinely(list, background, part, scale);
+    Bitmap picture = blank(width, height);
+    std::ranges::fill(picture.pixels, pixelOf(background));
+    for (int row = 0; row < drawn.height; ++row) {
+        std::ranges::copy_n(&drawn.pixels[static_cast<std::size_t>(row) * drawn.width], drawn.width,
+                            &picture.pixels[static_cast<std::size_t>(part.y + row) * width + part.x]);
     }
     return encodePng(std::move(picture));
 }

@@ -54,13 +54,13 @@ std::vector<const TextureCache::Entry*> Painter::prepare(const DrawList& list) {
     return _textures->of(list.sprites, _stretch);
 }
 
-Point Painter::pixelOf(Point point) const {
+Point Painter::toOutput(Point point) const {
     return {(point.x - _view.x) * _stretch.x, (point.y - _view.y) * _stretch.y};
 }
 
 bool Painter::clipTo(const Rect& window) {
     const auto rounded = [this](Point corner) {
-        const Point pixel = pixelOf(corner);
+        const Point pixel = toOutput(corner);
         return SDL_Point{static_cast<int>(std::lround(pixel.x)), static_cast<int>(std::lround(pixel.y))};
     };
     const SDL_Point from = rounded(window.origin());
@@ -72,7 +72,7 @@ bool Painter::clipTo(const Rect& window) {
 void Painter::paint(const Sprite& sprite, const TextureCache::Entry& entry) {
     const Rect& rect = std::holds_alternative<Label>(sprite.look) ? entry.rect : sprite.rect;
     const Transform& transform = sprite.transform;
-    const Point middle = pixelOf(transform.apply(rect.centre()));
+    const Point middle = toOutput(transform.apply(rect.centre()));
     // Each side is stretched as the stage is in the direction in which that side now runs.
     const Point along = Transform{.rotation = transform.rotation}.apply(Point{1, 0});
     const Point side{along.x * _stretch.x, along.y * _stretch.y};

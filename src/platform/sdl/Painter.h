@@ -43,7 +43,7 @@ private:
     bool clipTo(const Rect& window);
 
     /// Where a point of the stage falls on the output.
-    Point pixelOf(Point point) const;
+    Point toOutput(Point point) const;
 
     SDL_Renderer* _renderer;
     Rect _view;

@@ -1,6 +1,7 @@
 #include "engine/library/Pack.h"
 
 #include <concepts>
+#include <cstring>
 #include <stdexcept>
 #include <type_traits>
 
@@ -140,12 +141,31 @@ private:
     std::string_view _left;
 };
 
+/// `hashOf` in four lanes at once, which checks a pack of megabytes in a fraction of the time that one chain
+/// of multiplications takes.
+std::uint64_t checksumOf(std::string_view bytes) {
+    constexpr std::size_t kLanes = 4;
+    constexpr std::size_t kStride = kLanes * sizeof(std::uint64_t);
+    std::uint64_t lanes[kLanes] = {1, 2, 3, 4};
+    for (; bytes.size() >= kStride; bytes.remove_prefix(kStride)) {
+        for (std::size_t i = 0; i < kLanes; ++i) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes.data() + i * sizeof word, sizeof word);
+            lanes[i] = (lanes[i] ^ word) * 0x9e3779b97f4a7c15;
+            lanes[i] ^= lanes[i] >> 32;
+        }
+    }
+    std::string rest(reinterpret_cast<const char*>(lanes), sizeof lanes);
+    rest.append(bytes);
+    return hashOf(rest);
+}
+
 }  // namespace
 
 std::string writePack(const Pack& pack) {
     Writer writer;
     writer(pack);
-    writer(hashOf(writer.bytes));
+    writer(checksumOf(writer.bytes));
     return std::string(kMagic) + writer.bytes;
 }
 
@@ -154,7 +174,7 @@ Pack readPack(std::shared_ptr<const void> whole, std::string_view bytes) {
     if (!bytes.starts_with(kMagic) || bytes.size() < kMagic.size() + sizeof hash) damaged();
     const std::string_view body = bytes.substr(kMagic.size(), bytes.size() - kMagic.size() - sizeof hash);
     Reader{whole, bytes.substr(bytes.size() - sizeof hash)}(hash);
-    if (hash != hashOf(body)) damaged();
+    if (hash != checksumOf(body)) damaged();
 
     Pack pack;
     Reader{std::move(whole), body}(pack);

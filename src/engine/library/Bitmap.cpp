@@ -60,8 +60,9 @@ struct Band {
 /// own.
 class Unpacking {
 public:
-    explicit Unpacking(std::size_t bands)
-        : _threads(std::min(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostThreads),
+    Unpacking(std::size_t bands, Reshape reshape)
+        : _reshape(reshape),
+          _threads(std::min(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostThreads),
                             bands)) {
         for (std::size_t i = 0; i < _threads; ++i) _unpackers.emplace_back(ZSTD_createDCtx());
     }
@@ -84,6 +85,7 @@ public:
         const auto work = [&](ZSTD_DCtx* unpacker) {
             for (std::size_t i = next++; i < end; i = next++) {
                 unpackBand(unpacker, bands[i].packed, _unpacked[i - first]);
+                if (_reshape) _reshape(_unpacked[i - first]);
             }
         };
         std::vector<std::future<void>> helpers;
@@ -111,6 +113,7 @@ public:
     const Bitmap& unpacked(std::size_t i) const { return _unpacked[i]; }
 
 private:
+    Reshape _reshape;
     std::size_t _threads;
     std::vector<Unpacker> _unpackers;
     std::vector<Bitmap> _unpacked;
@@ -150,7 +153,8 @@ void decompressInBands(std::string_view packed, int width, int height,
 }
 
 void decompressInBands(std::span<const PackedBitmap> pictures,
-                       const std::function<void(std::size_t picture, const Bitmap& band, int top)>& take) {
+                       const std::function<void(std::size_t picture, const Bitmap& band, int top)>& take,
+                       Reshape reshape) {
     std::vector<Band> bands;
     for (std::size_t picture = 0; picture < pictures.size(); ++picture) {
         const PackedBitmap& bitmap = pictures[picture];
@@ -161,7 +165,7 @@ void decompressInBands(std::span<const PackedBitmap> pictures,
                 {packed[i], picture, bitmap.width, std::min(kPackedRows, bitmap.height - top), top});
         }
     }
-    Unpacking unpacking(bands.size());
+    Unpacking unpacking(bands.size(), reshape);
     for (std::size_t first = 0; first < bands.size();) {
         const std::size_t end = unpacking.unpack(bands, first);
         for (std::size_t i = first; i < end; ++i) {

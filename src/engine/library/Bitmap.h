@@ -35,9 +35,13 @@ struct PackedBitmap {
     int height = 0;
 };
 
-/// The same for several pictures, whose bands are unpacked side by side however small each picture is. The
-/// pictures come in order, `picture` counting them.
+/// Changes a band's pixels in place, on whichever thread unpacked it.
+using Reshape = void (*)(Bitmap& band);
+
+/// The same for several pictures, whose bands are unpacked side by side however small each picture is, and
+/// reshaped there if `reshape` is given. The pictures come in order, `picture` counting them.
 void decompressInBands(std::span<const PackedBitmap> pictures,
-                       const std::function<void(std::size_t picture, const Bitmap& band, int top)>& take);
+                       const std::function<void(std::size_t picture, const Bitmap& band, int top)>& take,
+                       Reshape reshape = nullptr);
 
 }  // namespace zest

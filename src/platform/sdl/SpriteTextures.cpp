@@ -1,5 +1,6 @@
 #include "platform/sdl/SpriteTextures.h"
 
+#include <bit>
 #include <cmath>
 
 #include "engine/core/Hash.h"
@@ -45,6 +46,13 @@ std::uint64_t keyOf(Colour colour, double) {
     return pixelOf(colour);
 }
 
+/// From the bitmaps' order of a pixel's bytes to the textures'.
+void reorder(Bitmap& bitmap) {
+    static_assert(kTexturePixels == SDL_PIXELFORMAT_ABGR8888);
+    for (std::uint32_t& pixel : bitmap.pixels) pixel = std::rotr(__builtin_bswap32(pixel), 8);
+}
+
+/// Of pixels in the textures' order.
 void upload(const Bitmap& bitmap, const TextureCache::Entry& entry, int top = 0) {
     const SDL_Rect rows{0, top, bitmap.width, bitmap.height};
     SDL_UpdateTexture(entry.texture.get(), &rows, bitmap.pixels.data(), bitmap.width * 4);
@@ -94,26 +102,28 @@ void SpriteTextures::fillNewPictures() {
     for (const NewPicture& fresh : _newPictures) {
         packed.push_back({fresh.picture->packed, fresh.picture->width, fresh.picture->height});
     }
-    decompressInBands(packed, [this](std::size_t picture, const Bitmap& band, int top) {
+    const auto take = [this](std::size_t picture, const Bitmap& band, int top) {
         const NewPicture& fresh = _newPictures[picture];
         Bitmap smaller;
         for (int i = 0; i < fresh.halvings; ++i) smaller = halved(i == 0 ? band : smaller);
         upload(fresh.halvings == 0 ? band : smaller, *fresh.entry, shrunk(top, fresh.halvings));
-    });
+    };
+    decompressInBands(packed, take, reorder);
     _newPictures.clear();
 }
 
 const TextureCache::Entry& SpriteTextures::make(std::uint64_t key, const Label& label, double density) {
-    const SetWords words = _typesetter.set(label, typeDensityFor(density));
-    return add(key, words.bitmap, words.rect);
+    SetWords words = _typesetter.set(label, typeDensityFor(density));
+    return add(key, std::move(words.bitmap), words.rect);
 }
 
 const TextureCache::Entry& SpriteTextures::make(std::uint64_t key, Colour colour, double) {
     return add(key, {2, 2, std::vector(4, pixelOf(colour))}, {});
 }
 
-const TextureCache::Entry& SpriteTextures::add(std::uint64_t key, const Bitmap& bitmap, const Rect& rect) {
+const TextureCache::Entry& SpriteTextures::add(std::uint64_t key, Bitmap bitmap, const Rect& rect) {
     const TextureCache::Entry& entry = _cache.add(key, bitmap.width, bitmap.height, rect);
+    reorder(bitmap);
     upload(bitmap, entry);
     return entry;
 }

@@ -33,7 +33,7 @@ private:
                                     double density);
     const TextureCache::Entry& make(std::uint64_t key, const Label& label, double density);
     const TextureCache::Entry& make(std::uint64_t key, Colour colour, double density);
-    const TextureCache::Entry& add(std::uint64_t key, const Bitmap& bitmap, const Rect& rect);
+    const TextureCache::Entry& add(std::uint64_t key, Bitmap bitmap, const Rect& rect);
 
     void fillNewPictures();
 

@@ -35,7 +35,7 @@ const TextureCache::Entry& TextureCache::add(std::uint64_t key, int width, int h
     }
     if (!texture) {
         texture.reset(made(
-            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height),
+            SDL_CreateTexture(_renderer, kTexturePixels, SDL_TEXTUREACCESS_STATIC, width, height),
             "make a texture"));
     }
     return _entries[key] = {std::move(texture), rect, width, height, _frame};

@@ -9,6 +9,10 @@
 
 namespace zest {
 
+/// Red in the lowest byte: the order in which renderers keep pixels, so that they take these without
+/// reordering each one, which made a new picture's texture nearly three times as dear.
+constexpr SDL_PixelFormatEnum kTexturePixels = SDL_PIXELFORMAT_ABGR8888;
+
 /// The textures of one renderer. Over its budget it lets go of those that have not been asked for the
 /// longest, but never of one that the present frame has asked for. A new backdrop takes over the texture of
 /// an old one, since so large a block would seldom fit a gap in the heap.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zest {
@@ -51,6 +52,19 @@ TEST(Bitmaps, UnpackedTogetherEachComesBackWholeInItsTurn) {
         rebuilt[picture].pixels.insert(rebuilt[picture].pixels.end(), band.pixels.begin(), band.pixels.end());
     });
     for (std::size_t i = 0; i < bitmaps.size(); ++i) EXPECT_EQ(rebuilt[i].pixels, bitmaps[i].pixels) << i;
+
+    // Each band is reshaped once, before it is handed over.
+    const auto inverted = [](Bitmap& band) {
+        std::ranges::for_each(band.pixels, [](std::uint32_t& p) { p = ~p; });
+    };
+    decompressInBands(
+        pictures,
+        [&](std::size_t picture, const Bitmap& band, int top) {
+            const std::size_t at = static_cast<std::size_t>(top) * bitmaps[picture].width;
+            EXPECT_EQ(band.pixels.front(), ~bitmaps[picture].pixels.at(at));
+            EXPECT_EQ(band.pixels.back(), ~bitmaps[picture].pixels.at(at + band.pixels.size() - 1));
+        },
+        inverted);
 
     pictures[2].packed = pictures[2].packed.substr(1);
     EXPECT_THROW(decompressInBands(pictures, [](std::size_t, const Bitmap&, int) {}), std::runtime_error);

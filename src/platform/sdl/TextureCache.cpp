@@ -34,9 +34,9 @@ const TextureCache::Entry& TextureCache::add(std::uint64_t key, int width, int h
         keepToBudget();
     }
     if (!texture) {
-        texture.reset(made(
-            SDL_CreateTexture(_renderer, kTexturePixels, SDL_TEXTUREACCESS_STATIC, width, height),
-            "make a texture"));
+        texture.reset(
+            made(SDL_CreateTexture(_renderer, kTexturePixels, SDL_TEXTUREACCESS_STATIC, width, height),
+                 "make a texture"));
     }
     return _entries[key] = {std::move(texture), rect, width, height, _frame};
 }

@@ -51,7 +51,7 @@ std::vector<const TextureCache::Entry*> Painter::prepare(const DrawList& list) {
     SDL_RenderSetClipRect(_renderer, nullptr);
 
     if (!_textures) _textures.emplace(_renderer, list.font);
-    return _textures->of(list.sprites, _stretch);
+    return _textures->of(list.sprites, {std::min(_stretch.x, _finest), std::min(_stretch.y, _finest)});
 }
 
 Point Painter::toOutput(Point point) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -20,8 +21,10 @@ struct PaintSpan {
 /// output.
 class Painter {
 public:
-    /// The renderer must outlive the painter.
-    explicit Painter(SDL_Renderer* renderer, const Rect& view = kStage) : _renderer(renderer), _view(view) {}
+    /// The renderer must outlive the painter. Pictures and words are made no finer than `finest` pixels to a
+    /// unit of the stage, however fine the output.
+    explicit Painter(SDL_Renderer* renderer, const Rect& view = kStage, double finest = HUGE_VAL)
+        : _renderer(renderer), _view(view), _finest(finest) {}
 
     /// Leaves presenting to the caller.
     void paint(const DrawList& list, const PaintSpan& span = {});
@@ -47,6 +50,7 @@ private:
 
     SDL_Renderer* _renderer;
     Rect _view;
+    double _finest;
     std::optional<SpriteTextures> _textures;  // made with the first list, which brings the font
     Quality _quality = Quality::High;
     Point _stretch{1, 1};  // pixels to one unit of the stage

@@ -51,12 +51,15 @@ SDL_Rect touchedBy(const DrawList& list, Point scale) {
     return {left, top, to(touched.right() * scale.x) - left, to(touched.bottom() * scale.y) - top};
 }
 
-/// The software renderer knows only whole pixels, so the part is drawn twice as fine and halved.
+/// The software renderer knows only whole pixels, so the part is drawn twice as fine and halved. Its pictures
+/// need be no finer than the picture, which spares three quarters of their memory.
 Bitmap drawnFinely(const DrawList& list, Colour background, const SDL_Rect& part, Point scale) {
     Bitmap fine = blank(part.w * 2, part.h * 2);
     const SurfaceHandle surface = surfaceOver(fine);
     const RendererHandle renderer{made(SDL_CreateSoftwareRenderer(surface.get()), "draw a picture")};
-    Painter painter{renderer.get(), {part.x / scale.x, part.y / scale.y, part.w / scale.x, part.h / scale.y}};
+    Painter painter{renderer.get(),
+                    {part.x / scale.x, part.y / scale.y, part.w / scale.x, part.h / scale.y},
+                    std::max(scale.x, scale.y)};
     painter.paint(list, {.background = background});
     SDL_RenderFlush(renderer.get());
     return halved(fine);

@@ -65,6 +65,30 @@ Figures measure(const std::string& trial) {
     return shown(trial, run(gameCommand(trial)));
 }
 
+/// The floor's figures, the means of a run just before `trial` and one just after, and the trial's own.
+struct BesideFloor {
+    Figures floor;
+    Figures game;
+};
+
+BesideFloor besideFloor(const std::string& trial) {
+    BesideFloor found{.floor = run(floorCommand("draw")), .game = measure(trial)};
+    for (const auto& [name, figure] : run(floorCommand("draw")))
+        found.floor[name] = (found.floor[name] + figure) / 2;
+    shown("floor", found.floor);
+    return found;
+}
+
+/// The median, over several rounds of `trial` beside the floor, of the ratio that `of` takes from a round.
+/// The speed of a machine without a graphics card wanders over minutes, so one floor measured well before the
+/// trial would compare the two at different speeds.
+double medianRatio(const std::string& trial, double (*of)(const BesideFloor&)) {
+    constexpr int kRounds = 3;
+    std::vector<double> ratios;
+    for (int round = 0; round < kRounds; ++round) ratios.push_back(of(besideFloor(trial)));
+    return percentile(ratios, 50);
+}
+
 /// The medians of several launches, taken in turn so that both meet the same machine.
 Figures measureStarts() {
     constexpr int kLaunches = 9;
@@ -92,13 +116,19 @@ nlohmann::ordered_json compareWithFloor() {
     if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) display.emplace();
 
     const Figures starts = measureStarts();
-    const Figures floor = shown("floor", run(floorCommand("draw")));
     nlohmann::ordered_json report;
     report["startRatio"] = rounded(starts.at("gameMs") / starts.at("floorMs"));
-    report["frameRatio"] = rounded(worst(measure("frames")) / floor.at("slowFrameMs"));
-    report["levelLoadFrames"] = rounded(worst(measure("loads")) / floor.at("medianFrameMs"));
-    report["idleCpuRatio"] = rounded(measure("idle").at("cpuShare") / floor.at("cpuShare"));
-    report["extraMemoryMb"] = rounded(measure("memory").at("peakMb") - floor.at("peakMb"));
+    report["frameRatio"] = rounded(medianRatio("frames", [](const BesideFloor& round) {
+        return worst(round.game) / round.floor.at("slowFrameMs");
+    }));
+    report["levelLoadFrames"] = rounded(medianRatio("loads", [](const BesideFloor& round) {
+        return worst(round.game) / round.floor.at("medianFrameMs");
+    }));
+    report["idleCpuRatio"] = rounded(medianRatio("idle", [](const BesideFloor& round) {
+        return round.game.at("cpuShare") / round.floor.at("cpuShare");
+    }));
+    const BesideFloor memory = besideFloor("memory");
+    report["extraMemoryMb"] = rounded(memory.game.at("peakMb") - memory.floor.at("peakMb"));
     const Figures growth = measure("growth");
     report["growthMb"] = rounded(growth.at("after500Mb") - growth.at("after20Mb"));
     const Figures headless = measure("headless");

@@ -10,7 +10,6 @@ namespace zest {
 namespace {
 
 constexpr int kMeasuringSize = 64;
-constexpr std::size_t kMostFaces = 32;
 constexpr std::size_t kLongestText = 400;  // bytes; words can come from a save or a server
 constexpr Colour kInk = Colour::hex(0x4a2418);
 
@@ -38,12 +37,13 @@ Typesetter::Typesetter(std::shared_ptr<const PackedFile> font) : _font(std::move
 }
 
 Typesetter::~Typesetter() {
-    _faces.clear();
+    _measuring.face.reset();
+    _plain.face.reset();
+    _outlined.face.reset();
     TTF_Quit();
 }
 
 SetWords Typesetter::set(const Label& label, double density) {
-    if (_faces.size() > kMostFaces) _faces.clear();
     const TextStyle& style = label.style;
     const auto [fitted, lines] = fit(label);
     const int size = std::max(1, static_cast<int>(fitted * density));
@@ -114,19 +114,31 @@ std::vector<std::string> Typesetter::wrap(const std::string& words, double wides
 
 int Typesetter::widthOf(const std::string& line) {
     int width = 0;
-    TTF_SizeUTF8(face(kMeasuringSize, 0), line.c_str(), &width, nullptr);
+    TTF_SizeUTF8(sized(_measuring, kMeasuringSize, 0), line.c_str(), &width, nullptr);
     return width;
 }
 
 TTF_Font* Typesetter::face(int size, int outline) {
-    auto& face = _faces[{size, outline}];
-    if (!face) {
+    return sized(outline > 0 ? _outlined : _plain, size, outline);
+}
+
+TTF_Font* Typesetter::sized(SizedFace& face, int size, int outline) {
+    if (!face.face) {
         SDL_RWops* bytes = SDL_RWFromConstMem(_font->bytes.data(), static_cast<int>(_font->bytes.size()));
-        face.reset(made(TTF_OpenFontRW(bytes, SDL_TRUE, size), "open the font"));
-        TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
-        TTF_SetFontOutline(face.get(), outline);
+        face = {Face{made(TTF_OpenFontRW(bytes, SDL_TRUE, size), "open the font")}, size};
+        TTF_SetFontHinting(face.face.get(), TTF_HINTING_NONE);
     }
-    return face.get();
+    // Either change empties the face's store of glyphs.
+    if (face.size != size) {
+        if (TTF_SetFontSize(face.face.get(), size) != 0)
+            throw std::runtime_error(std::string("cannot size the font: ") + TTF_GetError());
+        face.size = size;
+    }
+    if (face.outline != outline) {
+        TTF_SetFontOutline(face.face.get(), outline);
+        face.outline = outline;
+    }
+    return face.face.get();
 }
 
 }  // namespace zest

@@ -2,7 +2,6 @@
 
 #include <SDL_ttf.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,7 +30,18 @@ public:
     SetWords set(const Label& label, double density);
 
 private:
+    using Face = Owned<TTF_Font, TTF_CloseFont>;
+    struct SizedFace {
+        Face face;
+        int size = 0;
+        int outline = 0;
+    };
+
+    /// One face serves every size: a face of this font holds nearly half a megabyte, and changing its size
+    /// is quick. Outlines have a face of their own, as each line is stamped with both.
     TTF_Font* face(int size, int outline);
+    /// Opens the face when first asked for it, as many lists bring no font.
+    TTF_Font* sized(SizedFace& face, int size, int outline);
     /// At the measuring size.
     int widthOf(const std::string& line);
     std::vector<std::string> wrap(const std::string& words, double widest);
@@ -39,7 +49,9 @@ private:
     std::pair<double, std::vector<std::string>> fit(const Label& label);
 
     std::shared_ptr<const PackedFile> _font;
-    std::map<std::pair<int, int>, Owned<TTF_Font, TTF_CloseFont>> _faces;
+    SizedFace _measuring;  // which stays at one size, as words are measured again and again
+    SizedFace _plain;
+    SizedFace _outlined;
 };
 
 }  // namespace zest

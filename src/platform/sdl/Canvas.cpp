@@ -8,34 +8,61 @@
 namespace zest {
 namespace {
 
-/// Copying the sheet to the screen is work too, which a lull of a frame or two would not repay.
-constexpr int kCalmBeforeSheet = 3;
-/// Nor would a bottom of fewer sprites.
-constexpr std::size_t kLeastBottom = 24;
+/// Copying the sheet to the screen and retouching it are work too, which a bottom that covers less than so
+/// many stages would not repay.
+constexpr double kLeastCover = 1.2;
+/// What stands still only for a moment, such as a twinkle between two turns, would soon cost the whole
+/// bottom.
+constexpr int kRestBeforeJoining = 12;
+/// Retouching more of the bottom than this costs more than drawing it.
+constexpr double kMostRetouched = 0.6;
+/// A bottom that is retouched in every frame pays for itself only if it changes much less.
+constexpr double kMostChanging = 0.2;
 
-bool isLittle(const std::vector<Rect>& damage) {
+/// How many stages the sprites would cover, one over another.
+double coverOf(std::span<const Sprite> sprites) {
     double area = 0;
-    for (const Rect& rect : damage) area += rect.width * rect.height;
-    return area < 0.6 * kStage.width * kStage.height;
+    for (const Sprite& sprite : sprites) {
+        const Rect reach = reachOf(sprite).intersection(kStage);
+        if (!reach.empty()) area += reach.width * reach.height;
+    }
+    return area / (kStage.width * kStage.height);
 }
 
-std::size_t sharedBottom(const DrawList& one, const DrawList& other) {
-    const auto [mismatch, _] = std::ranges::mismatch(one.sprites, other.sprites);
-    return static_cast<std::size_t>(mismatch - one.sprites.begin());
+/// Whether the damage covers less than this share of the stage.
+bool isLess(const std::vector<Rect>& damage, double share) {
+    double area = 0;
+    for (const Rect& rect : damage) area += rect.width * rect.height;
+    return area < share * kStage.width * kStage.height;
+}
+
+/// How many sprites from `from` up are the same in both lists.
+std::size_t stillOver(const DrawList& one, const DrawList& other, std::size_t from = 0) {
+    if (from >= std::min(one.sprites.size(), other.sprites.size())) return 0;
+    const std::span<const Sprite> mine = std::span{one.sprites}.subspan(from);
+    const auto [mismatch, _] = std::ranges::mismatch(mine, std::span{other.sprites}.subspan(from));
+    return static_cast<std::size_t>(mismatch - mine.begin());
 }
 
 }  // namespace
 
 void Canvas::show(DrawList list, Quality quality) {
     if (list == _shown) return;
-    const std::vector<Rect> damage = _shown ? damageBetween(*_shown, list) : std::vector{kStage};
-    _calmFrames = isLittle(damage) ? std::min(_calmFrames, kCalmBeforeSheet) + 1 : 0;
-
     _painter.setQuality(quality);
-    if (_calmFrames >= kCalmBeforeSheet && prepareSheet()) {
-        showFromSheet(list, damage);
+    if (_kept > 0 && !retouchBottom(list)) _kept = 0;
+    if (_kept > 0) {
+        growBottom(list);
+    } else if (const std::size_t calm = calmBottom(list);
+               coverOf(std::span{list.sprites}.first(calm)) >= kLeastCover && prepareSheet()) {
+        onSheet([&] { _painter.paint(list, {.end = calm}); });
+        _kept = calm;
+    }
+    if (_kept == 0) {
+        _painter.paint(list);
     } else {
-        showOverBottom(list);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_RenderCopy(_renderer, _sheet.get(), nullptr, nullptr);
+        _painter.paint(list, {.begin = _kept, .background = std::nullopt});
     }
     SDL_RenderPresent(_renderer);
     _shown = std::move(list);
@@ -47,31 +74,37 @@ void Canvas::invalidate() {
     _kept = 0;
 }
 
-void Canvas::showFromSheet(const DrawList& list, const std::vector<Rect>& damage) {
-    onSheet([&] { _kept == _shown->sprites.size() ? _painter.retouch(list, damage) : _painter.paint(list); });
-    _kept = list.sprites.size();
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_RenderCopy(_renderer, _sheet.get(), nullptr, nullptr);
+std::size_t Canvas::calmBottom(const DrawList& list) const {
+    if (!_shown) return 0;
+    const auto bottomsDifferLittle = [&](std::size_t length) {
+        return isLess(
+            damageBetween(std::span{_shown->sprites}.first(length), std::span{list.sprites}.first(length)),
+            kMostChanging);
+    };
+    // A longer bottom has no less damage, so the longest is found by halving.
+    std::size_t calm = stillOver(list, *_shown);
+    std::size_t restless = std::min(list.sprites.size(), _shown->sprites.size()) + 1;
+    while (restless - calm > 1) {
+        const std::size_t middle = (calm + restless) / 2;
+        (bottomsDifferLittle(middle) ? calm : restless) = middle;
+    }
+    return calm;
 }
 
-void Canvas::showOverBottom(const DrawList& list) {
-    const std::size_t still = _shown ? sharedBottom(list, *_shown) : 0;
-    if (_kept > still && !retouchBottom(list)) _kept = 0;
-    if (_kept == 0 && still >= kLeastBottom && prepareSheet()) {
-        onSheet([&] { _painter.paint(list, {.end = still}); });
-        _kept = still;
-    }
-    if (_kept == 0) return _painter.paint(list);
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_RenderCopy(_renderer, _sheet.get(), nullptr, nullptr);
-    _painter.paint(list, {.begin = _kept, .background = std::nullopt});
+void Canvas::growBottom(const DrawList& list) {
+    const std::size_t still = _kept + stillOver(list, *_shown, _kept);
+    _restingFrames = still > _kept ? _restingFrames + 1 : 0;
+    if (_restingFrames < kRestBeforeJoining) return;
+    onSheet([&] { _painter.paint(list, {.begin = _kept, .end = still, .background = std::nullopt}); });
+    _kept = still;
+    _restingFrames = 0;
 }
 
 bool Canvas::retouchBottom(const DrawList& list) {
     if (_kept > list.sprites.size()) return false;
     const auto bottomOf = [this](const DrawList& whole) { return std::span{whole.sprites}.first(_kept); };
     const std::vector<Rect> damage = damageBetween(bottomOf(*_shown), bottomOf(list));
-    if (!isLittle(damage)) return false;
+    if (!isLess(damage, kMostRetouched)) return false;
     onSheet([&] { _painter.retouch(list, damage, _kept); });
     return true;
 }
@@ -94,7 +127,6 @@ bool Canvas::prepareSheet() {
     SDL_GetRendererOutputSize(_renderer, &width, &height);
     _sheet.reset(
         SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, width, height));
-    if (!_sheet) _calmFrames = 0;
     return _sheet != nullptr;
 }
 

@@ -8,8 +8,9 @@
 namespace zest {
 
 /// Puts frames on a renderer's screen with as little drawing as it can. It keeps a picture of the bottom of
-/// the last frame in a texture: while little changes from frame to frame, the whole of it, retouched only in
-/// those places; while the top moves over a bottom that stands still, as under a popup, just that bottom.
+/// the last frame in a texture: at first the longest run of sprites from the bottom that changed only a
+/// little, which may be the whole frame, and then also what comes to stand still over it. Each frame
+/// retouches that picture where its sprites have changed, copies it to the screen and draws the rest over it.
 class Canvas {
 public:
     /// The renderer must outlive the canvas.
@@ -23,10 +24,10 @@ public:
     void dropUnseen() { _painter.dropUnseen(); }
 
 private:
-    /// Paints `list` in the kept picture, retouching it where it can, and copies that to the screen.
-    void showFromSheet(const DrawList& list, const std::vector<Rect>& damage);
-    /// Paints the top of `list` over the kept picture of its bottom, which it first paints if it must.
-    void showOverBottom(const DrawList& list);
+    /// The most sprites from the bottom of `list` that differ only a little from those of the last frame.
+    std::size_t calmBottom(const DrawList& list) const;
+    /// Adds to the kept bottom what stands still over it.
+    void growBottom(const DrawList& list);
     /// Brings the kept bottom up to date where a little of it has changed. False if too much has.
     bool retouchBottom(const DrawList& list);
     /// Has `paint` draw on the sheet rather than on the screen.
@@ -38,8 +39,8 @@ private:
     Painter _painter;
     std::optional<DrawList> _shown;
     TextureHandle _sheet;
-    std::size_t _kept = 0;  // so many sprites from the bottom of `_shown` are in the sheet
-    int _calmFrames = 0;    // in a row, with little damage
+    std::size_t _kept = 0;   // so many sprites from the bottom of `_shown` are in the sheet
+    int _restingFrames = 0;  // in a row, in which something over the kept bottom stood still
 };
 
 }  // namespace zest

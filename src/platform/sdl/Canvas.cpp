@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/core/Time.h"
 #include "engine/display/Damage.h"
 
 namespace zest {
@@ -11,9 +12,8 @@ namespace {
 /// Copying the sheet to the screen and retouching it are work too, which a bottom that covers less than so
 /// many stages would not repay.
 constexpr double kLeastCover = 1.2;
-/// What stands still only for a moment, such as a twinkle between two turns, would soon cost the whole
-/// bottom.
-constexpr int kRestBeforeJoining = 12;
+/// What stands still only for a while, such as a twinkle between two turns, would soon cost the whole bottom.
+constexpr int kRestBeforeJoining = kStepsPerSecond;
 /// Retouching more of the bottom than this costs more than drawing it.
 constexpr double kMostRetouched = 0.6;
 /// A bottom that is retouched in every frame pays for itself only if it changes much less.

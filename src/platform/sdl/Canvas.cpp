@@ -49,7 +49,7 @@ std::size_t stillOver(const DrawList& one, const DrawList& other, std::size_t fr
 void Canvas::show(DrawList list, Quality quality) {
     if (list == _shown) return;
     _painter.setQuality(quality);
-    if (_kept > 0 && !retouchBottom(list)) _kept = 0;
+    if (_kept > 0 && !retouchBottom(list)) forgetBottom();
     if (_kept > 0) {
         growBottom(list);
     } else if (const std::size_t calm = calmBottom(list);
@@ -71,7 +71,12 @@ void Canvas::show(DrawList list, Quality quality) {
 void Canvas::invalidate() {
     _shown.reset();
     _sheet.reset();
+    forgetBottom();
+}
+
+void Canvas::forgetBottom() {
     _kept = 0;
+    _restingFrames = 0;
 }
 
 std::size_t Canvas::calmBottom(const DrawList& list) const {

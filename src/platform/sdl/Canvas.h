@@ -26,6 +26,8 @@ public:
 private:
     /// The most sprites from the bottom of `list` that differ only a little from those of the last frame.
     std::size_t calmBottom(const DrawList& list) const;
+    /// The sheet then holds nothing that is used again.
+    void forgetBottom();
     /// Adds to the kept bottom what stands still over it.
     void growBottom(const DrawList& list);
     /// Brings the kept bottom up to date where a little of it has changed. False if too much has.

@@ -86,7 +86,7 @@ std::size_t Canvas::calmBottom(const DrawList& list) const {
             damageBetween(std::span{_shown->sprites}.first(length), std::span{list.sprites}.first(length)),
             kMostChanging);
     };
-    // A longer bottom has no less damage, so the longest is found by halving.
+    // A longer bottom all but always has more damage, so the longest is found by halving.
     std::size_t calm = stillOver(list, *_shown);
     std::size_t restless = std::min(list.sprites.size(), _shown->sprites.size()) + 1;
     while (restless - calm > 1) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/display/Damage.h"
+#include "platform/sdl/TexturePlace.h"
 
 namespace zest {
 namespace {
@@ -71,24 +72,12 @@ bool Painter::clipTo(const Rect& window) {
 
 void Painter::paint(const Sprite& sprite, const TextureCache::Entry& entry) {
     const Rect& rect = std::holds_alternative<Label>(sprite.look) ? entry.rect : sprite.rect;
+    const TexturePlace spot = texturePlaceOf(
+        sprite, rect, {static_cast<double>(entry.width), static_cast<double>(entry.height)}, _view, _stretch);
+    const SDL_FRect place{static_cast<float>(spot.from.x), static_cast<float>(spot.from.y),
+                          static_cast<float>(spot.to.x - spot.from.x),
+                          static_cast<float>(spot.to.y - spot.from.y)};
     const Transform& transform = sprite.transform;
-    const Point middle = toOutput(transform.apply(rect.centre()));
-    // Each side is stretched as the stage is in the direction in which that side now runs.
-    const Point along = Transform{.rotation = transform.rotation}.apply(Point{1, 0});
-    const Point side{along.x * _stretch.x, along.y * _stretch.y};
-    const Point half{std::abs(rect.width * transform.scale.x) * std::hypot(side.x, side.y) / 2,
-                     std::abs(rect.height * transform.scale.y) *
-                         std::hypot(along.y * _stretch.x, along.x * _stretch.y) / 2};
-
-    Point from = middle - half;
-    Point to = middle + half;
-    if (sprite.snaps && transform.rotation == 0) {
-        const auto snapped = [](Point p) { return Point{std::floor(p.x + 0.501), std::floor(p.y + 0.501)}; };
-        from = snapped(from);
-        to = snapped(to);
-    }
-    const SDL_FRect place{static_cast<float>(from.x), static_cast<float>(from.y),
-                          static_cast<float>(to.x - from.x), static_cast<float>(to.y - from.y)};
     const auto flip = static_cast<SDL_RendererFlip>((transform.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
                                                     (transform.scale.y < 0 ? SDL_FLIP_VERTICAL : 0));
 
@@ -104,9 +93,9 @@ void Painter::paint(const Sprite& sprite, const TextureCache::Entry& entry) {
     SDL_Texture* texture = entry.texture.get();
     SDL_SetTextureBlendMode(texture, blending);
     SDL_SetTextureAlphaMod(texture, alpha);
-    SDL_SetTextureScaleMode(texture, _quality == Quality::High ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    SDL_RenderCopyExF(_renderer, texture, nullptr, &place, std::atan2(side.y, side.x) * 180 / M_PI, nullptr,
-                      flip);
+    const bool filtered = _quality == Quality::High && !spot.pixelForPixel;
+    SDL_SetTextureScaleMode(texture, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_RenderCopyExF(_renderer, texture, nullptr, &place, spot.degrees, nullptr, flip);
 }
 
 }  // namespace zest

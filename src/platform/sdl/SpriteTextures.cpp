@@ -12,10 +12,11 @@ namespace {
 constexpr int kMostHalvings = 3;
 static_assert(kPackedRows % (1 << kMostHalvings) == 0, "a band halves into whole rows");
 
-/// Filtering reads four pixels, so a picture is halved until it is less than twice too fine.
+/// Filtering reads four pixels, so a picture is halved until it is less than about twice too fine: less than
+/// the art, which is baked for a full-HD screen, is in a window of the stage's own size.
 int halvingsFor(const Picture& picture, double density) {
     const double excess = picture.width / picture.rect.width / density;
-    return static_cast<int>(std::clamp<double>(std::log2(excess) + 0.05, 0, kMostHalvings));
+    return static_cast<int>(std::clamp<double>(std::log2(excess) + 0.1, 0, kMostHalvings));
 }
 
 /// In steps, so that words which grow or shrink are not set anew for every frame.

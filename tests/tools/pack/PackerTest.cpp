@@ -154,11 +154,16 @@ clip a
 }
 
 TEST_F(Packing, PicturesAreTrimmedWithAClearMarginOfTheirOwnColour) {
+    // The square's sides, 10 stage pixels long, are 18.75 pixels wide and 18 high on a full-HD screen.
     const Picture picture = titlePack("clip a\n  pic shapes/square").pictures.at(0);
-    EXPECT_EQ(picture.rect, (Rect{-5.5, -5.5, 11, 11}));
+    EXPECT_NEAR(picture.rect.x, -11 / 1.875, 1e-9);
+    EXPECT_NEAR(picture.rect.y, -10 / 1.8, 1e-9);
+    EXPECT_NEAR(picture.rect.width, 22 / 1.875, 1e-9);
+    EXPECT_NEAR(picture.rect.height, 20 / 1.8, 1e-9);
     EXPECT_EQ(picture.width, 22);
+    EXPECT_EQ(picture.height, 20);
     EXPECT_EQ(pixel(picture, 0, 0), 0x00ff0000U);
-    EXPECT_EQ(pixel(picture, 1, 1), 0xffff0000U);
+    EXPECT_EQ(pixel(picture, 2, 1), 0xffff0000U);
     EXPECT_FALSE(picture.opaque);
 }
 
@@ -174,7 +179,8 @@ TEST_F(Packing, ABoxedPictureIsExactAndIsBakedForItsLargestScale) {
     const Picture picture =
         titlePack("clip a\n  pic floor/tile color #00f\n    key 2 scale -3").pictures.at(0);
     EXPECT_EQ(picture.rect, (Rect{0, 0, 4, 2}));
-    EXPECT_EQ(picture.width, 24);
+    EXPECT_EQ(picture.width, 23);  // 4 stage pixels, 3 times enlarged, 1.875 times wider on a full-HD screen
+    EXPECT_EQ(picture.height, 11);
     EXPECT_EQ(pixel(picture, 0, 0), 0xff0000ffU);
     EXPECT_TRUE(picture.opaque);
 }

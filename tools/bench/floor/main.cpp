@@ -13,8 +13,8 @@ namespace {
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr int kSprites = 100;
-constexpr int kSpriteSide = 128;   // 64 stage pixels, baked at twice that as the game's art is
-constexpr float kShownSide = 120;  // the same on the screen
+constexpr int kSpriteSide = 128;   // a little finer than it is shown, so that it is filtered
+constexpr float kShownSide = 120;  // 64 stage pixels on the screen
 
 /// A full-screen window that draws one backdrop and a hundred moving sprites.
 class Floor {

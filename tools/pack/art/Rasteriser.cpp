@@ -64,8 +64,8 @@ Rect outline(const Recipe& recipe) {
 /// With premultiplied alpha.
 Bitmap draw(const Recipe& recipe, const Rect& view) {
     constexpr double kLongestSide = 16384;
-    const double width = std::max(1.0, std::round(view.width * recipe.density));
-    const double height = std::max(1.0, std::round(view.height * recipe.density));
+    const double width = std::max(1.0, std::round(view.width * recipe.density.x));
+    const double height = std::max(1.0, std::round(view.height * recipe.density.y));
     if (std::max(width, height) > kLongestSide) throw Mistake("the picture is too large");
 
     Bitmap bitmap{static_cast<int>(width), static_cast<int>(height), {}};
@@ -84,8 +84,12 @@ Rect grown(const Rect& rect, double by) {
     return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
 }
 
-Rect scaledBy(const Rect& rect, double factor) {
-    return {rect.x * factor, rect.y * factor, rect.width * factor, rect.height * factor};
+Rect scaledBy(const Rect& rect, Point factor) {
+    return {rect.x * factor.x, rect.y * factor.y, rect.width * factor.x, rect.height * factor.y};
+}
+
+Point inverse(Point factor) {
+    return {1 / factor.x, 1 / factor.y};
 }
 
 Rect roundedOut(const Rect& rect) {
@@ -100,13 +104,13 @@ Raster drawTrimmed(const Recipe& recipe) {
     const Rect shapes = roundedOut(scaledBy(outline(recipe), recipe.density));
     for (double room = 4; !shapes.empty(); room *= 4) {
         const Rect canvas = grown(shapes, room);
-        const Bitmap bitmap = draw(recipe, scaledBy(canvas, 1 / recipe.density));
+        const Bitmap bitmap = draw(recipe, scaledBy(canvas, inverse(recipe.density)));
         const Rect ink = inkOf(bitmap);
         if (ink.empty()) break;
         Rect kept = grown(ink, kMargin).intersection({0, 0, canvas.width, canvas.height});
         if (kept != grown(ink, kMargin) && room < kMostRoom) continue;
         const Rect placed{canvas.x + kept.x, canvas.y + kept.y, kept.width, kept.height};
-        return {scaledBy(placed, 1 / recipe.density), cropped(bitmap, kept)};
+        return {scaledBy(placed, inverse(recipe.density)), cropped(bitmap, kept)};
     }
     return {{}, {1, 1, {0}}};
 }

@@ -156,7 +156,7 @@ private:
 
     int picture(Recipe recipe) {
         readOptions([&] { return takePictureOption(_words, recipe); });
-        recipe.density *= enlargement(_child);
+        recipe.density = recipe.density * enlargement(_child);
         return _builder.add(std::move(recipe));
     }
 
@@ -188,11 +188,13 @@ Placement compileChild(const Line& line, PackBuilder& builder) {
 bool takePictureOption(Words& words, Recipe& recipe) {
     if (words.take("color")) {
         recipe.colour = words.colour();
-    } else if (words.take("res"))
-        recipe.density *= words.number();
-    else
+    } else if (words.take("res")) {
+        const double finer = words.number();
+        if (finer <= 0) throw Mistake("'res' must be above 0");
+        recipe.density = recipe.density * finer;
+    } else {
         return false;
-    if (recipe.density <= 0) throw Mistake("'res' must be above 0");
+    }
     return true;
 }
 

@@ -16,7 +16,10 @@ void Glance::takeIn(const Clip& clip, bool takesInput) {
     takesInput = takesInput && clip.takesInput();
     if (takesInput && clip.parent() && listensToPointer(clip)) controls.push_back(&clip);
     if (!clip.isPlaced() && !clip.libraryName().empty()) screens.push_back(clip.libraryName());
-    if (clip.libraryName() == "arrow") arrow = clip.stageTransform().apply(kBeyondTheTip);
+    if (clip.libraryName() == "arrow") {
+        arrow = clip.stageTransform().apply(kBeyondTheTip);
+        arrowClip = &clip;
+    }
     for (const auto& child : clip.children()) takeIn(*child, takesInput);
 }
 

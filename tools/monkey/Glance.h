@@ -18,8 +18,9 @@ struct Glance {
     std::vector<const Clip*> controls;
     /// The library names of the shown screens and popups: whatever code has put on the stage.
     std::vector<std::string_view> screens;
-    /// Where the topmost tutorial arrow points.
+    /// Where the topmost tutorial arrow points, and the arrow.
     std::optional<Point> arrow;
+    const Clip* arrowClip = nullptr;
 
 private:
     void takeIn(const Clip& clip, bool takesInput);

@@ -29,6 +29,20 @@ double appealOf(std::string_view family) {
 
 }  // namespace
 
+bool Hand::answers(Point point, const Clip& arrow) {
+    const auto holdsArrow = [&arrow](const Clip* clip) {
+        for (const Clip* around = arrow.parent(); around; around = around->parent()) {
+            if (around == clip) return true;
+        }
+        return false;
+    };
+    for (const Clip* hit = &_player.runtime().pointer().targetAt(point); hit && !holdsArrow(hit);
+         hit = hit->parent()) {
+        if (listensToPointer(*hit)) return true;
+    }
+    return false;
+}
+
 void Hand::useControl() {
     const Grip grip = chooseControl();
     const bool draggable =
@@ -44,8 +58,10 @@ void Hand::pickUp() {
 }
 
 bool Hand::followArrow() {
-    const std::optional<Point> from = glance().arrow;
-    if (!from || !kStage.contains(*from)) return false;  // an arrow dragged out of sight with the map
+    const Glance seen = glance();
+    const std::optional<Point> from = seen.arrow;
+    // An arrow may have been dragged out of sight with the map, or behind a panel.
+    if (!from || !kStage.contains(*from) || !answers(*from, *seen.arrowClip)) return false;
     _player.down(*from);
     if (!_player.running()) return true;
     const Point to = glance().arrow.value_or(*from);

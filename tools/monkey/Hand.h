@@ -39,6 +39,9 @@ private:
     };
 
     Glance glance() const { return Glance{_player.runtime().stage()}; }
+    /// Whether a press there would reach something that listens, other than what holds the arrow: that
+    /// would be only the screen under a panel.
+    bool answers(Point point, const Clip& arrow);
     bool cooking() const { return _player.vars().bbLevel && !_player.vars()._bolExit; }
     Grip chooseControl();
     Point destinationFor(const Grip& grip);

@@ -20,5 +20,15 @@ TEST_P(RandomPlay, BreaksNothingAndAlwaysFindsTheLobbyAgain) {
 
 INSTANTIATE_TEST_SUITE_P(From, RandomPlay, testing::Values(Start::New, Start::MidGame, Start::AllOwned));
 
+using RandomPlayOnce = GameTest;
+
+// This run drags the tutorial's arrow behind the corner panel with the map, while a flower waits for its
+// slot; the way home had the panel pressed forever.
+TEST_F(RandomPlayOnce, LooksPastAnArrowThatAPanelCovers) {
+    prepare(*this, Start::New);
+    Monkey monkey{player, 111};
+    EXPECT_NO_THROW(monkey.play(300)) << "after " << monkey.actionsDone() << " actions";
+}
+
 }  // namespace
 }  // namespace zest

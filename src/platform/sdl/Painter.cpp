@@ -55,13 +55,9 @@ std::vector<const TextureCache::Entry*> Painter::prepare(const DrawList& list) {
     return _textures->of(list.sprites, {std::min(_stretch.x, _finest), std::min(_stretch.y, _finest)});
 }
 
-Point Painter::toOutput(Point point) const {
-    return {(point.x - _view.x) * _stretch.x, (point.y - _view.y) * _stretch.y};
-}
-
 bool Painter::clipTo(const Rect& window) {
     const auto rounded = [this](Point corner) {
-        const Point pixel = toOutput(corner);
+        const Point pixel = onOutput(corner, _view, _stretch);
         return SDL_Point{static_cast<int>(std::lround(pixel.x)), static_cast<int>(std::lround(pixel.y))};
     };
     const SDL_Point from = rounded(window.origin());

@@ -45,9 +45,6 @@ private:
     /// False if that leaves no pixel to draw on.
     bool clipTo(const Rect& window);
 
-    /// Where a point of the stage falls on the output.
-    Point toOutput(Point point) const;
-
     SDL_Renderer* _renderer;
     Rect _view;
     double _finest;

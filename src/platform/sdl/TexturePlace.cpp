@@ -17,8 +17,7 @@ Point snapped(Point p) {
 TexturePlace texturePlaceOf(const Sprite& sprite, const Rect& rect, Point texture, const Rect& view,
                             Point stretch) {
     const Transform& transform = sprite.transform;
-    const Point centre = transform.apply(rect.centre());
-    const Point middle{(centre.x - view.x) * stretch.x, (centre.y - view.y) * stretch.y};
+    const Point middle = onOutput(transform.apply(rect.centre()), view, stretch);
     // Each side is stretched as the stage is in the direction in which that side now runs.
     const Point along = Transform{.rotation = transform.rotation}.apply(Point{1, 0});
     const Point side{along.x * stretch.x, along.y * stretch.y};

@@ -47,6 +47,50 @@ TEST(SdlGraphics, APictureShowsOnlyWhatItsSpritesMayTouchOnTheBackground) {
     }
 }
 
+TEST(SdlGraphics, BlackFillsDarkenWhatLiesUnderThem) {
+    SdlGraphics graphics;
+    const Sprite red = redBlockIn(kStage).sprites.front();
+    const auto fill = [](Colour colour, const Rect& rect, double alpha) {
+        return Sprite{.look = colour, .rect = rect, .alpha = alpha, .window = kStage};
+    };
+    const Sprite halfVeil = fill(Colour::hex(0x000000), kStage, 0.5);
+    const Sprite whiteOnTop = fill(kWhite, {400, 50, 100, 100}, 1);
+    struct Case {
+        std::vector<Sprite> sprites;
+        std::uint32_t background, redBlock, top;  // at (50, 50), (150, 100) and (450, 100)
+    };
+    for (const auto& [sprites, background, redBlock, top] : std::vector<Case>{
+             {{red, halfVeil, whiteOnTop}, 0x808080, 0x800000, 0xffffff},
+             {{red, halfVeil, halfVeil, whiteOnTop}, 0x404040, 0x400000, 0xffffff},
+             {{halfVeil, red, whiteOnTop, halfVeil}, 0x404040, 0x800000, 0x808080},
+             // Over a part of the stage, or in a part of it, a fill is only blended.
+             {{red, fill(Colour::hex(0x000000), {0, 0, 1024, 300}, 0.5), whiteOnTop},
+              0x808080,
+              0x800000,
+              0xffffff},
+             {{red,
+               {.look = Colour::hex(0x000000), .rect = kStage, .alpha = 0.5, .window = {0, 0, 300, 600}}},
+              0x808080,
+              0x800000,
+              0xffffff},
+         }) {
+        const std::optional<Bitmap> picture =
+            graphics.decodePng(graphics.drawPng({.sprites = sprites}, kWhite, 1024, 600));
+        ASSERT_TRUE(picture);
+        const auto near = [](std::uint32_t pixel, std::uint32_t expected) {
+            for (const int shift : {0, 8, 16}) {
+                if (std::abs(static_cast<int>(pixel >> shift & 0xff) -
+                             static_cast<int>(expected >> shift & 0xff)) > 1)
+                    return false;
+            }
+            return true;
+        };
+        EXPECT_PRED2(near, at(*picture, 50, 50), background);
+        EXPECT_PRED2(near, at(*picture, 150, 100), redBlock);
+        EXPECT_PRED2(near, at(*picture, 450, 100), top);
+    }
+}
+
 TEST(SdlGraphics, NothingToDrawGivesTheBackgroundAlone) {
     SdlGraphics graphics;
     const std::optional<Bitmap> picture = graphics.decodePng(graphics.drawPng({}, kRed, 64, 32));

@@ -57,13 +57,7 @@ void Canvas::show(DrawList list, Quality quality) {
         onSheet([&] { _painter.paint(list, {.end = calm}); });
         _kept = calm;
     }
-    if (_kept == 0) {
-        _painter.paint(list);
-    } else {
-        SDL_RenderSetClipRect(_renderer, nullptr);
-        SDL_RenderCopy(_renderer, _sheet.get(), nullptr, nullptr);
-        _painter.paint(list, {.begin = _kept, .background = std::nullopt});
-    }
+    _painter.paint(list, _kept == 0 ? PaintSpan{} : PaintSpan{.begin = _kept, .background = _sheet.get()});
     SDL_RenderPresent(_renderer);
     _shown = std::move(list);
 }
@@ -100,7 +94,7 @@ void Canvas::growBottom(const DrawList& list) {
     const std::size_t still = _kept + stillOver(list, *_shown, _kept);
     _restingFrames = still > _kept ? _restingFrames + 1 : 0;
     if (_restingFrames < kRestBeforeJoining) return;
-    onSheet([&] { _painter.paint(list, {.begin = _kept, .end = still, .background = std::nullopt}); });
+    onSheet([&] { _painter.paint(list, {.begin = _kept, .end = still, .background = {}}); });
     _kept = still;
     _restingFrames = 0;
 }

@@ -8,6 +8,10 @@
 namespace zest {
 namespace {
 
+Uint8 alphaOf(const Sprite& sprite) {
+    return static_cast<Uint8>(std::lround(sprite.alpha * 255));
+}
+
 bool isOpaque(const Sprite& sprite) {
     if (sprite.alpha < 1 || sprite.transform.rotation != 0) return false;
     const auto* picture = std::get_if<std::shared_ptr<const Picture>>(&sprite.look);
@@ -18,17 +22,31 @@ bool isOpaque(const Sprite& sprite) {
 
 void Painter::paint(const DrawList& list, const PaintSpan& span) {
     const auto textures = prepare(list);
-    if (const std::optional<Colour>& background = span.background) {
-        SDL_SetRenderDrawColor(_renderer, background->red, background->green, background->blue, 255);
+    const std::size_t end = std::min(span.end, list.sprites.size());
+    // Over what the output holds, all under a veil is drawn already.
+    const bool fresh = !std::holds_alternative<std::monostate>(span.background);
+    std::vector<double> shades = fresh ? shadesUnderVeils(list, end) : std::vector<double>(end + 1, 1.0);
+    const auto shaded = [&](std::uint8_t level) {
+        return static_cast<Uint8>(std::lround(level * shades.back()));
+    };
+    if (const auto* colour = std::get_if<Colour>(&span.background)) {
+        SDL_SetRenderDrawColor(_renderer, shaded(colour->red), shaded(colour->green), shaded(colour->blue),
+                               255);
         SDL_RenderClear(_renderer);
+    } else if (SDL_Texture* const* picture = std::get_if<SDL_Texture*>(&span.background)) {
+        SDL_SetTextureBlendMode(*picture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(*picture, shaded(255), shaded(255), shaded(255));
+        SDL_RenderCopy(_renderer, *picture, nullptr, nullptr);
     }
-    for (std::size_t i = span.begin; i < std::min(span.end, list.sprites.size()); ++i) {
-        if (clipTo(list.sprites[i].window)) paint(list.sprites[i], *textures[i]);
+    for (std::size_t i = span.begin; i < end; ++i) {
+        if (shades[i] > 0 && clipTo(list.sprites[i].window)) paint(list.sprites[i], *textures[i], shades[i]);
     }
 }
 
 void Painter::retouch(const DrawList& list, const std::vector<Rect>& areas, std::size_t end) {
     const auto textures = prepare(list);
+    end = std::min(end, list.sprites.size());
+    const std::vector<double> shades = shadesUnderVeils(list, end);
     const double pixel = 1 / std::min(_stretch.x, _stretch.y);  // edges are rounded by less than this
     for (const Rect& damaged : areas) {
         const Rect area = damaged.grown(2 * pixel).intersection(_view);
@@ -36,12 +54,33 @@ void Painter::retouch(const DrawList& list, const std::vector<Rect>& areas, std:
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
         SDL_RenderFillRect(_renderer, nullptr);
-        for (std::size_t i = 0; i < std::min(end, list.sprites.size()); ++i) {
+        for (std::size_t i = 0; i < end; ++i) {
             const Sprite& sprite = list.sprites[i];
-            if (!reachOf(sprite).overlaps(area.grown(2 * pixel))) continue;
-            if (clipTo(sprite.window.intersection(area))) paint(sprite, *textures[i]);
+            if (shades[i] == 0 || !reachOf(sprite).overlaps(area.grown(2 * pixel))) continue;
+            if (clipTo(sprite.window.intersection(area))) paint(sprite, *textures[i], shades[i]);
         }
     }
+}
+
+std::vector<double> Painter::shadesUnderVeils(const DrawList& list, std::size_t end) const {
+    const auto isVeil = [this](const Sprite& sprite) {
+        const auto* colour = std::get_if<Colour>(&sprite.look);
+        return colour && *colour == Colour::hex(0x000000) && sprite.transform.rotation == 0 &&
+               reachOf(sprite).encloses(_view) && sprite.window.encloses(_view);
+    };
+    std::vector<double> shades(end + 1, 1.0);
+    double shade = 1;
+    for (std::size_t i = end; i-- > 0;) {
+        if (isVeil(list.sprites[i])) {
+            // As much as blending would let through, to the same steps.
+            shade *= 1 - static_cast<double>(alphaOf(list.sprites[i])) / 255;
+            shades[i] = 0;
+        } else {
+            shades[i] = shade;
+        }
+    }
+    shades[end] = shade;
+    return shades;
 }
 
 std::vector<const TextureCache::Entry*> Painter::prepare(const DrawList& list) {
@@ -66,7 +105,7 @@ bool Painter::clipTo(const Rect& window) {
     return !SDL_RectEmpty(&pixels) && SDL_RenderSetClipRect(_renderer, &pixels) == 0;
 }
 
-void Painter::paint(const Sprite& sprite, const TextureCache::Entry& entry) {
+void Painter::paint(const Sprite& sprite, const TextureCache::Entry& entry, double shade) {
     const Rect& rect = std::holds_alternative<Label>(sprite.look) ? entry.rect : sprite.rect;
     const TexturePlace spot = texturePlaceOf(
         sprite, rect, {static_cast<double>(entry.width), static_cast<double>(entry.height)}, _view, _stretch);
@@ -78,17 +117,22 @@ void Painter::paint(const Sprite& sprite, const TextureCache::Entry& entry) {
                                                     (transform.scale.y < 0 ? SDL_FLIP_VERTICAL : 0));
 
     const SDL_BlendMode blending = isOpaque(sprite) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    const auto alpha = static_cast<Uint8>(std::lround(sprite.alpha * 255));
+    const Uint8 alpha = alphaOf(sprite);
+    const auto shaded = [shade](std::uint8_t level) {
+        return static_cast<Uint8>(std::lround(level * shade));
+    };
     // Without a graphics card, filling is a third quicker than stretching a texture.
     if (const auto* colour = std::get_if<Colour>(&sprite.look); colour && transform.rotation == 0) {
         SDL_SetRenderDrawBlendMode(_renderer, blending);
-        SDL_SetRenderDrawColor(_renderer, colour->red, colour->green, colour->blue, alpha);
+        SDL_SetRenderDrawColor(_renderer, shaded(colour->red), shaded(colour->green), shaded(colour->blue),
+                               alpha);
         SDL_RenderFillRectF(_renderer, &place);
         return;
     }
     SDL_Texture* texture = entry.texture.get();
     SDL_SetTextureBlendMode(texture, blending);
     SDL_SetTextureAlphaMod(texture, alpha);
+    SDL_SetTextureColorMod(texture, shaded(255), shaded(255), shaded(255));
     const bool filtered = _quality == Quality::High && !spot.pixelForPixel;
     SDL_SetTextureScaleMode(texture, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SDL_RenderCopyExF(_renderer, texture, nullptr, &place, spot.degrees, nullptr, flip);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <variant>
 
 #include "engine/display/DrawList.h"
 #include "engine/platform/Device.h"
@@ -10,11 +11,12 @@
 
 namespace zest {
 
-/// Which of a list's sprites to paint, from the bottom, and whether on a fresh background.
+/// Which of a list's sprites to paint, from the bottom, and what they go on: a flat colour, a picture of the
+/// whole output or, if neither, what the output holds already.
 struct PaintSpan {
     std::size_t begin = 0;
     std::size_t end = SIZE_MAX;
-    std::optional<Colour> background = Colour::hex(0x000000);
+    std::variant<std::monostate, Colour, SDL_Texture*> background = Colour::hex(0x000000);
 };
 
 /// Draws the engine's lists with an SDL renderer, a part of the stage, its view, stretched over its whole
@@ -41,7 +43,11 @@ public:
 private:
     /// Starts a frame, and gives the texture of each sprite.
     std::vector<const TextureCache::Entry*> prepare(const DrawList& list);
-    void paint(const Sprite& sprite, const TextureCache::Entry& entry);
+    /// How dark each of the first `end` sprites is to be drawn, and last the background, or zero for a veil:
+    /// a black fill over the whole view. A veil darkens all under it by its alpha, and so darkening what is
+    /// drawn under it gives the same pixels for a pass fewer over the whole view.
+    std::vector<double> shadesUnderVeils(const DrawList& list, std::size_t end) const;
+    void paint(const Sprite& sprite, const TextureCache::Entry& entry, double shade);
     /// False if that leaves no pixel to draw on.
     bool clipTo(const Rect& window);
 

@@ -104,5 +104,21 @@ TEST_F(Timeline, TheDrawListChangesOnlyWithWhatIsSeen) {
     EXPECT_NE(drawList(runtime().stage()), before);
 }
 
+TEST_F(Timeline, WhatLiesInASlidingClipIsMarkedWithWhereItLies) {
+    Clip& root = start(
+        "clip square\n  rect 0,0,9,9 color #0f0\n"
+        "clip inner\n  use square at 5,0\n"
+        "clip outer\n  use square\n  inner = use inner at 20,0\n"
+        "clip root\n  below = use square\n  map = use outer at 100,50\n  above = use square at 0,100");
+    root["map"].setSlides(true);
+    root["map.inner"].setSlides(true);  // within a layer, no layer of its own
+    const DrawList list = drawList(runtime().stage());
+    ASSERT_EQ(list.layers.size(), 1U);
+    EXPECT_EQ(list.layers[0].position, (Point{100, 50}));
+    std::vector<int> layers;
+    for (const Sprite& sprite : list.sprites) layers.push_back(sprite.layer);
+    EXPECT_THAT(layers, testing::ElementsAre(0, 1, 1, 0));
+}
+
 }  // namespace
 }  // namespace zest

@@ -111,6 +111,10 @@ public:
     void setVisible(bool visible) { _visible = visible; }
     /// With input off, presses pass through this clip and its children.
     void setTakesInput(bool takesInput) { _takesInput = takesInput; }
+    /// Whether it is moved about as one, as a dragged map is, so that a screen may shift what it showed of
+    /// it.
+    bool slides() const { return _slides; }
+    void setSlides(bool slides) { _slides = slides; }
 
     double property(Property property) const;
     void setProperty(Property property, double value);
@@ -172,6 +176,7 @@ private:
     double _alpha = 1;
     bool _visible = true;
     bool _takesInput = true;
+    bool _slides = false;
     std::array<const Work*, 6> _movers{};
 
     Symbol _symbol;

@@ -32,7 +32,8 @@ std::vector<Rect> damageBetween(const DrawList& before, const DrawList& after) {
     return damageBetween(std::span{before.sprites}, std::span{after.sprites});
 }
 
-std::vector<Rect> damageBetween(std::span<const Sprite> before, std::span<const Sprite> after) {
+std::vector<Rect> damageBetween(std::span<const Sprite> before, std::span<const Sprite> after,
+                                SpritesAlike alike) {
     // Sprites are paired off in order. Whatever finds no equal within a short way has come, gone or changed.
     constexpr std::size_t kLookAhead = 32;
     std::vector<Rect> damage;
@@ -43,7 +44,8 @@ std::vector<Rect> damageBetween(std::span<const Sprite> before, std::span<const 
     };
     for (const Sprite& sprite : after) {
         const Sprites near = old.first(std::min(old.size(), kLookAhead));
-        const auto same = std::ranges::find(near, sprite);
+        const auto same =
+            std::ranges::find_if(near, [&](const Sprite& earlier) { return alike(earlier, sprite); });
         if (same == near.end()) {
             addTo(damage, reachOf(sprite));
             continue;

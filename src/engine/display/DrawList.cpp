@@ -18,14 +18,19 @@ struct Pen {
     Transform transform;
     double alpha = 1;
     Rect window;
+    int layer = 0;
 };
 
 class Collector {
 public:
-    Collector(std::vector<Sprite>& sprites, const Clip* pressedButton)
-        : _sprites(sprites), _pressedButton(pressedButton) {}
+    Collector(DrawList& list, const Clip* pressedButton)
+        : _sprites(list.sprites), _layers(list.layers), _pressedButton(pressedButton) {}
 
     void collect(const Clip& clip, Pen pen) {
+        if (clip.slides() && pen.layer == 0) {
+            _layers.push_back(pen.transform);
+            pen.layer = static_cast<int>(_layers.size());
+        }
         std::visit([&](const auto& content) { draw(content, pen); }, clip.content());
         if (const auto mask = clip.maskRect()) {
             pen.window = pen.window.intersection(pen.transform.apply(*mask));
@@ -33,7 +38,8 @@ public:
         if (pen.window.empty()) return;
         for (const auto& child : clip.children()) {
             if (!child->visible() || child->alpha() <= 0) continue;
-            collect(*child, {pen.transform * placeOf(*child), pen.alpha * child->alpha(), pen.window});
+            collect(*child,
+                    {pen.transform * placeOf(*child), pen.alpha * child->alpha(), pen.window, pen.layer});
         }
     }
 
@@ -76,6 +82,7 @@ private:
         sprite.transform = pen.transform;
         sprite.alpha = pen.alpha;
         sprite.window = pen.window;
+        sprite.layer = pen.layer;
         _sprites.push_back(std::move(sprite));
     }
 
@@ -86,6 +93,7 @@ private:
     }
 
     std::vector<Sprite>& _sprites;
+    std::vector<Transform>& _layers;
     const Clip* _pressedButton;
 };
 
@@ -101,7 +109,7 @@ Rect Label::box() const {
 DrawList drawList(const Clip& clip, const Rect& window) {
     Runtime& runtime = clip.runtime();
     DrawList list{.font = runtime.library().file("font")};
-    Collector{list.sprites, runtime.pointer().pressedButton()}.collect(clip, {.window = window});
+    Collector{list, runtime.pointer().pressedButton()}.collect(clip, {.window = window});
     return list;
 }
 

@@ -29,6 +29,7 @@ struct Sprite {
     double alpha = 1;
     Rect window;         // the part of the stage that it may touch
     bool snaps = false;  // its edges go on whole pixels, so that neighbours meet without a seam
+    int layer = 0;       // from 1, the sliding clip that it lies in, if any: see `DrawList::layers`
 
     friend bool operator==(const Sprite&, const Sprite&) = default;
 };
@@ -38,6 +39,9 @@ struct Sprite {
 struct DrawList {
     std::shared_ptr<const PackedFile> font;
     std::vector<Sprite> sprites;
+    /// Where each clip that slides lies on the stage, in the order met, the first for layer 1. Sliding clips
+    /// within one are not layers of their own.
+    std::vector<Transform> layers;
 
     friend bool operator==(const DrawList&, const DrawList&) = default;
 };

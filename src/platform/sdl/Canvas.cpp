@@ -36,6 +36,78 @@ bool isLess(const std::vector<Rect>& damage, double share) {
     return area < share * kStage.width * kStage.height;
 }
 
+Rect shifted(const Rect& rect, Point by) {
+    return {rect.x + by.x, rect.y + by.y, rect.width, rect.height};
+}
+
+/// Alike but for where they lie, by no more than rounding moves a sum.
+bool nearlyAlike(const Sprite& one, const Sprite& other) {
+    constexpr double kRounding = 1e-6;
+    const auto near = [](Point a, Point b) {
+        return std::abs(a.x - b.x) < kRounding && std::abs(a.y - b.y) < kRounding;
+    };
+    const Transform& mine = one.transform;
+    const Transform& yours = other.transform;
+    const Rect& here = one.window;
+    const Rect& there = other.window;
+    return near(mine.position, yours.position) && near(here.origin(), there.origin()) &&
+           near({here.right(), here.bottom()}, {there.right(), there.bottom()}) &&
+           mine.scale == yours.scale && mine.rotation == yours.rotation && one.rect == other.rect &&
+           one.alpha == other.alpha && one.snaps == other.snaps && one.layer == other.layer &&
+           one.look == other.look;
+}
+
+/// How far each layer of `before` has slid in `after`, none if it was also turned or resized.
+std::vector<Point> slidesBetween(const DrawList& before, const DrawList& after) {
+    std::vector<Point> slides(before.layers.size());
+    for (std::size_t i = 0; i < std::min(before.layers.size(), after.layers.size()); ++i) {
+        const Transform& was = before.layers[i];
+        const Transform& is = after.layers[i];
+        if (was.scale == is.scale && was.rotation == is.rotation) slides[i] = is.position - was.position;
+    }
+    return slides;
+}
+
+/// The sprites of `before`, with what they may touch, each moved by `move` or, if none is given, as its layer
+/// has slid since, and as far as they can be seen in `seen`. Those out of sight, often more in a row than
+/// damage looks ahead, are left out, so that the rest can be paired off with those that are shown now.
+std::vector<Sprite> moved(std::span<const Sprite> before, const std::vector<Point>& slides, const Rect& seen,
+                          std::optional<Point> move = std::nullopt) {
+    std::vector<Sprite> sprites;
+    for (Sprite sprite : before) {
+        const bool slid = sprite.layer > 0 && static_cast<std::size_t>(sprite.layer) <= slides.size();
+        const Point by = move.value_or(slid ? slides[sprite.layer - 1] : Point{});
+        sprite.transform.position = sprite.transform.position + by;
+        sprite.window = shifted(sprite.window, by).intersection(seen);
+        if (!reachOf(sprite).empty()) sprites.push_back(std::move(sprite));
+    }
+    return sprites;
+}
+
+/// The damage between two runs of sprites, where the stage shows what it showed before `before`'s layers
+/// slid, or `before` all moved by `move`.
+std::vector<Rect> damageAfterSlide(std::span<const Sprite> before, std::span<const Sprite> after,
+                                   const std::vector<Point>& slides,
+                                   std::optional<Point> move = std::nullopt) {
+    const int layer = after.empty() ? 0 : after.front().layer;
+    const Point slide =
+        layer > 0 && static_cast<std::size_t>(layer) <= slides.size() ? slides[layer - 1] : Point{};
+    const Rect common = kStage.intersection(shifted(kStage, move.value_or(slide)));
+    return damageBetween(moved(before, slides, common, move), moved(after, {}, common, Point{}), nearlyAlike);
+}
+
+/// How many sprites from the bottom lie in `layer`.
+std::size_t runIn(const DrawList& list, int layer) {
+    const auto outside =
+        std::ranges::find_if(list.sprites, [layer](const Sprite& s) { return s.layer != layer; });
+    return static_cast<std::size_t>(outside - list.sprites.begin());
+}
+
+/// `value` brought into [0, size).
+int wrapped(int value, int size) {
+    return ((value % size) + size) % size;
+}
+
 /// How many sprites from `from` up are the same in both lists.
 std::size_t stillOver(const DrawList& one, const DrawList& other, std::size_t from = 0) {
     if (from >= std::min(one.sprites.size(), other.sprites.size())) return 0;
@@ -57,7 +129,9 @@ void Canvas::show(DrawList list, Quality quality) {
         onSheet([&] { _painter.paint(list, {.end = calm}); });
         _kept = calm;
     }
-    _painter.paint(list, _kept == 0 ? PaintSpan{} : PaintSpan{.begin = _kept, .background = _sheet.get()});
+    _painter.paint(
+        list, _kept == 0 ? PaintSpan{}
+                         : PaintSpan{.begin = _kept, .background = RolledPicture{_sheet.get(), _sheetStart}});
     SDL_RenderPresent(_renderer);
     _shown = std::move(list);
 }
@@ -71,14 +145,20 @@ void Canvas::invalidate() {
 void Canvas::forgetBottom() {
     _kept = 0;
     _restingFrames = 0;
+    _sheetStart = {};
+    _lag = {};
 }
 
 std::size_t Canvas::calmBottom(const DrawList& list) const {
     if (!_shown) return 0;
+    // What has only slid with its layer is as good as still.
+    const std::vector<Point> slides = slidesBetween(*_shown, list);
+    const bool slid = std::ranges::any_of(slides, [](Point slide) { return slide != Point{}; });
     const auto bottomsDifferLittle = [&](std::size_t length) {
-        return isLess(
-            damageBetween(std::span{_shown->sprites}.first(length), std::span{list.sprites}.first(length)),
-            kMostChanging);
+        const std::span<const Sprite> before = std::span{_shown->sprites}.first(length);
+        const std::span<const Sprite> after = std::span{list.sprites}.first(length);
+        return isLess(slid ? damageAfterSlide(before, after, slides) : damageBetween(before, after),
+                      kMostChanging);
     };
     // A longer bottom all but always has more damage, so the longest is found by halving.
     std::size_t calm = stillOver(list, *_shown);
@@ -94,24 +174,88 @@ void Canvas::growBottom(const DrawList& list) {
     const std::size_t still = _kept + stillOver(list, *_shown, _kept);
     _restingFrames = still > _kept ? _restingFrames + 1 : 0;
     if (_restingFrames < kRestBeforeJoining) return;
-    onSheet([&] { _painter.paint(list, {.begin = _kept, .end = still, .background = {}}); });
+    const DrawList drawn = asOnSheet(list);
+    onSheet([&] { _painter.paint(drawn, {.begin = _kept, .end = still, .background = {}}); });
     _kept = still;
     _restingFrames = 0;
 }
 
 bool Canvas::retouchBottom(const DrawList& list) {
-    if (_kept > list.sprites.size()) return false;
-    const auto bottomOf = [this](const DrawList& whole) { return std::span{whole.sprites}.first(_kept); };
-    const std::vector<Rect> damage = damageBetween(bottomOf(*_shown), bottomOf(list));
-    if (!isLess(damage, kMostRetouched)) return false;
-    onSheet([&] { _painter.retouch(list, damage, _kept); });
+    const std::span<const Sprite> bottom = std::span{_shown->sprites}.first(_kept);
+    const int layer = bottom.front().layer;
+    const std::vector<Point> slides = slidesBetween(*_shown, list);
+    const Point slide =
+        layer > 0 && static_cast<std::size_t>(layer) <= slides.size() ? slides[layer - 1] : Point{};
+    if (slide == Point{}) {
+        if (_kept > list.sprites.size()) return false;
+        const std::vector<Rect> damage = damageBetween(bottom, std::span{list.sprites}.first(_kept));
+        if (!isLess(damage, kMostRetouched)) return false;
+        const DrawList drawn = asOnSheet(list);
+        onSheet([&] { _painter.retouch(drawn, damage, _kept); });
+        return true;
+    }
+
+    // The sheet rolls by whole pixels, and all on it moves with the layer: the new bottom is the layer.
+    const Point stretch = pixelsPerUnit();
+    const Point move = slide + _lag;
+    const SDL_Point pixels{static_cast<int>(std::lround(move.x * stretch.x)),
+                           static_cast<int>(std::lround(move.y * stretch.y))};
+    const Point rolled{pixels.x / stretch.x, pixels.y / stretch.y};
+    const std::size_t kept = runIn(list, layer);
+    std::vector<Rect> damage = damageAfterSlide(bottom, std::span{list.sprites}.first(kept), slides, slide);
+    // What came into sight was on the far side of the sheet.
+    const double across = rolled.x > 0 ? kStage.x : kStage.right() + rolled.x;
+    const double down = rolled.y > 0 ? kStage.y : kStage.bottom() + rolled.y;
+    damage.push_back({across, kStage.y, std::abs(rolled.x), kStage.height});
+    damage.push_back({kStage.x, down, kStage.width, std::abs(rolled.y)});
+    std::erase_if(damage, [](const Rect& area) { return area.empty(); });
+    if (kept == 0 || !isLess(damage, kMostRetouched)) return false;
+
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(_sheet.get(), nullptr, nullptr, &width, &height);
+    _sheetStart = {wrapped(_sheetStart.x - pixels.x, width), wrapped(_sheetStart.y - pixels.y, height)};
+    _lag = move - rolled;
+    _kept = kept;
+    const DrawList drawn = asOnSheet(list);
+    onSheet([&] { _painter.retouch(drawn, damage, _kept); });
     return true;
 }
 
 void Canvas::onSheet(const std::function<void()>& paint) {
+    SDL_Texture* screen = SDL_GetRenderTarget(_renderer);
     SDL_SetRenderTarget(_renderer, _sheet.get());
-    paint();
-    SDL_SetRenderTarget(_renderer, nullptr);
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(_sheet.get(), nullptr, nullptr, &width, &height);
+    // The screen's pixel (x, y) is the sheet's (x + start) rolled round, so the screen is drawn once for each
+    // corner of the sheet that it falls into.
+    for (const int across : {_sheetStart.x, _sheetStart.x - width}) {
+        for (const int down : {_sheetStart.y, _sheetStart.y - height}) {
+            if ((across < 0 && _sheetStart.x == 0) || (down < 0 && _sheetStart.y == 0)) continue;
+            _painter.setOffset({across, down});
+            paint();
+        }
+    }
+    _painter.setOffset({});
+    SDL_SetRenderTarget(_renderer, screen);
+}
+
+DrawList Canvas::asOnSheet(const DrawList& list) const {
+    const int layer = list.sprites.empty() ? 0 : list.sprites.front().layer;
+    if (_lag == Point{} || layer == 0) return list;
+    DrawList drawn = list;
+    for (Sprite& sprite : drawn.sprites) {
+        if (sprite.layer == layer) sprite.transform.position = sprite.transform.position - _lag;
+    }
+    return drawn;
+}
+
+Point Canvas::pixelsPerUnit() const {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(_sheet.get(), nullptr, nullptr, &width, &height);
+    return {width / kStage.width, height / kStage.height};
 }
 
 bool Canvas::prepareSheet() {

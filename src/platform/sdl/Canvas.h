@@ -7,10 +7,15 @@
 
 namespace zest {
 
-/// Puts frames on a renderer's screen with as little drawing as it can. It keeps a picture of the bottom of
-/// the last frame in a texture: at first the longest run of sprites from the bottom that changed only a
-/// little, which may be the whole frame, and then also what comes to stand still over it. Each frame
-/// retouches that picture where its sprites have changed, copies it to the screen and draws the rest over it.
+/// Puts frames on what a renderer draws on, its window or a texture, with as little drawing as it can. It
+/// keeps a picture of the bottom of the last frame in a texture, the sheet: at first the longest run of
+/// sprites from the bottom that changed only a little, which may be the whole frame, and then also what comes
+/// to stand still over it. Each frame retouches that picture where its sprites have changed, copies it to the
+/// screen and draws the rest over it.
+///
+/// A bottom that begins with a sliding layer, such as a dragged map, follows it: the sheet rolls round by
+/// whole pixels, and only what came into sight and what changed is drawn anew. What is left of the move, less
+/// than a pixel, is kept as a lag, by which the layer is drawn on the sheet short of where it is.
 class Canvas {
 public:
     /// The renderer must outlive the canvas.
@@ -30,10 +35,14 @@ private:
     void forgetBottom();
     /// Adds to the kept bottom what stands still over it.
     void growBottom(const DrawList& list);
-    /// Brings the kept bottom up to date where a little of it has changed. False if too much has.
+    /// Brings the kept bottom up to date where a little of it has changed, after its layer's move if it
+    /// follows one. False if too much has.
     bool retouchBottom(const DrawList& list);
-    /// Has `paint` draw on the sheet rather than on the screen.
+    /// Has `paint` draw on the sheet rather than on the screen, rolled round as it is.
     void onSheet(const std::function<void()>& paint);
+    /// The list as the sheet shows it: the layer of the bottom short of where it is by the lag.
+    DrawList asOnSheet(const DrawList& list) const;
+    Point pixelsPerUnit() const;
     /// False if the renderer cannot.
     bool prepareSheet();
 
@@ -41,8 +50,10 @@ private:
     Painter _painter;
     std::optional<DrawList> _shown;
     TextureHandle _sheet;
-    std::size_t _kept = 0;   // so many sprites from the bottom of `_shown` are in the sheet
-    int _restingFrames = 0;  // in a row, in which something over the kept bottom stood still
+    std::size_t _kept = 0;    // so many sprites from the bottom of `_shown` are in the sheet
+    int _restingFrames = 0;   // in a row, in which something over the kept bottom stood still
+    SDL_Point _sheetStart{};  // the pixel of the sheet at the top left of the screen
+    Point _lag;               // in units of the stage
 };
 
 }  // namespace zest

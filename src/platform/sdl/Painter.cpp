@@ -33,10 +33,10 @@ void Painter::paint(const DrawList& list, const PaintSpan& span) {
         SDL_SetRenderDrawColor(_renderer, shaded(colour->red), shaded(colour->green), shaded(colour->blue),
                                255);
         SDL_RenderClear(_renderer);
-    } else if (SDL_Texture* const* picture = std::get_if<SDL_Texture*>(&span.background)) {
-        SDL_SetTextureBlendMode(*picture, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(*picture, shaded(255), shaded(255), shaded(255));
-        SDL_RenderCopy(_renderer, *picture, nullptr, nullptr);
+    } else if (const auto* picture = std::get_if<RolledPicture>(&span.background)) {
+        SDL_SetTextureBlendMode(picture->texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(picture->texture, shaded(255), shaded(255), shaded(255));
+        copyRolled(*picture);
     }
     for (std::size_t i = span.begin; i < end; ++i) {
         if (shades[i] > 0 && clipTo(list.sprites[i].window)) paint(list.sprites[i], *textures[i], shades[i]);
@@ -83,9 +83,20 @@ std::vector<double> Painter::shadesUnderVeils(const DrawList& list, std::size_t 
     return shades;
 }
 
+void Painter::copyRolled(const RolledPicture& picture) {
+    const auto [width, height] = _output;
+    const auto [x, y] = picture.start;
+    // Each quarter of the picture goes to the opposite corner.
+    for (const SDL_Rect from : {SDL_Rect{x, y, width - x, height - y}, SDL_Rect{0, y, x, height - y},
+                                SDL_Rect{x, 0, width - x, y}, SDL_Rect{0, 0, x, y}}) {
+        if (SDL_RectEmpty(&from)) continue;
+        const SDL_Rect to{from.x == x ? 0 : width - x, from.y == y ? 0 : height - y, from.w, from.h};
+        SDL_RenderCopy(_renderer, picture.texture, &from, &to);
+    }
+}
+
 std::vector<const TextureCache::Entry*> Painter::prepare(const DrawList& list) {
-    int width = 0;
-    int height = 0;
+    auto& [width, height] = _output;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
     _stretch = {width / _view.width, height / _view.height};
     SDL_RenderSetClipRect(_renderer, nullptr);
@@ -101,17 +112,19 @@ bool Painter::clipTo(const Rect& window) {
     };
     const SDL_Point from = rounded(window.origin());
     const SDL_Point to = rounded({window.right(), window.bottom()});
-    const SDL_Rect pixels{from.x, from.y, to.x - from.x, to.y - from.y};
-    return !SDL_RectEmpty(&pixels) && SDL_RenderSetClipRect(_renderer, &pixels) == 0;
+    const SDL_Rect pixels{from.x + _offset.x, from.y + _offset.y, to.x - from.x, to.y - from.y};
+    const SDL_Rect output{0, 0, _output.x, _output.y};
+    SDL_Rect shown{};
+    return SDL_IntersectRect(&pixels, &output, &shown) && SDL_RenderSetClipRect(_renderer, &shown) == 0;
 }
 
 void Painter::paint(const Sprite& sprite, const TextureCache::Entry& entry, double shade) {
     const Rect& rect = std::holds_alternative<Label>(sprite.look) ? entry.rect : sprite.rect;
     const TexturePlace spot = texturePlaceOf(
         sprite, rect, {static_cast<double>(entry.width), static_cast<double>(entry.height)}, _view, _stretch);
-    const SDL_FRect place{static_cast<float>(spot.from.x), static_cast<float>(spot.from.y),
-                          static_cast<float>(spot.to.x - spot.from.x),
-                          static_cast<float>(spot.to.y - spot.from.y)};
+    const SDL_FRect place{
+        static_cast<float>(spot.from.x + _offset.x), static_cast<float>(spot.from.y + _offset.y),
+        static_cast<float>(spot.to.x - spot.from.x), static_cast<float>(spot.to.y - spot.from.y)};
     const Transform& transform = sprite.transform;
     const auto flip = static_cast<SDL_RendererFlip>((transform.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
                                                     (transform.scale.y < 0 ? SDL_FLIP_VERTICAL : 0));

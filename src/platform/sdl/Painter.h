@@ -11,12 +11,19 @@
 
 namespace zest {
 
-/// Which of a list's sprites to paint, from the bottom, and what they go on: a flat colour, a picture of the
-/// whole output or, if neither, what the output holds already.
+/// A picture of the size of the whole output, rolled round: its pixel at `start` goes at the top left, and
+/// what lies above and left of it comes back at the bottom and the right.
+struct RolledPicture {
+    SDL_Texture* texture = nullptr;
+    SDL_Point start{};
+};
+
+/// Which of a list's sprites to paint, from the bottom, and what they go on: a flat colour, a picture or, if
+/// neither, what the output holds already.
 struct PaintSpan {
     std::size_t begin = 0;
     std::size_t end = SIZE_MAX;
-    std::variant<std::monostate, Colour, SDL_Texture*> background = Colour::hex(0x000000);
+    std::variant<std::monostate, Colour, RolledPicture> background = Colour::hex(0x000000);
 };
 
 /// Draws the engine's lists with an SDL renderer, a part of the stage, its view, stretched over its whole
@@ -33,6 +40,8 @@ public:
     /// Draws only these parts of the stage, on black, and leaves the rest as it is. Only the sprites below
     /// `end` are drawn.
     void retouch(const DrawList& list, const std::vector<Rect>& areas, std::size_t end = SIZE_MAX);
+    /// Draws all so many pixels further right and down, and nothing outside the output.
+    void setOffset(SDL_Point offset) { _offset = offset; }
     /// Medium quality draws without filtering.
     void setQuality(Quality quality) { _quality = quality; }
     /// Lets go of the textures that the last list did not need.
@@ -48,6 +57,7 @@ private:
     /// drawn under it gives the same pixels for a pass fewer over the whole view.
     std::vector<double> shadesUnderVeils(const DrawList& list, std::size_t end) const;
     void paint(const Sprite& sprite, const TextureCache::Entry& entry, double shade);
+    void copyRolled(const RolledPicture& picture);
     /// False if that leaves no pixel to draw on.
     bool clipTo(const Rect& window);
 
@@ -57,6 +67,8 @@ private:
     std::optional<SpriteTextures> _textures;  // made with the first list, which brings the font
     Quality _quality = Quality::High;
     Point _stretch{1, 1};  // pixels to one unit of the stage
+    SDL_Point _output{};   // its size in pixels
+    SDL_Point _offset{};
 };
 
 }  // namespace zest

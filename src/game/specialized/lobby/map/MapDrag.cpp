@@ -14,6 +14,7 @@ constexpr Rect kDragLimits =
 }  // namespace
 
 MapDrag::MapDrag(RestaurantGame& lobby) : LobbyPart(lobby), _holder(lobby["mcL"]) {
+    _holder.setSlides(true);
     on(runtime().stage(), kRelease, [this] { upLobby(); });
 }
 

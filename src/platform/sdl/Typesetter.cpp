@@ -30,6 +30,38 @@ void stamp(TTF_Font* face, const std::string& line, Colour colour, SDL_Surface* 
     if (glyphs) SDL_BlitSurface(glyphs.get(), nullptr, page, &place);
 }
 
+/// The part of the page that holds ink, with a clear pixel round it, so that nothing unseen is blended; all
+/// of it if it holds none.
+SDL_Rect inkOf(const Bitmap& page) {
+    int left = page.width;
+    int top = page.height;
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < page.height; ++y) {
+        for (int x = 0; x < page.width; ++x) {
+            if ((page.pixels[static_cast<std::size_t>(y) * page.width + x] >> 24) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return {0, 0, page.width, page.height};
+    left = std::max(0, left - 1);
+    top = std::max(0, top - 1);
+    return {left, top, std::min(page.width, right + 2) - left, std::min(page.height, bottom + 2) - top};
+}
+
+Bitmap cut(const Bitmap& page, const SDL_Rect& part) {
+    Bitmap piece{part.w, part.h};
+    piece.pixels.resize(static_cast<std::size_t>(part.w) * part.h);
+    for (int y = 0; y < part.h; ++y) {
+        const auto row = page.pixels.begin() + static_cast<std::ptrdiff_t>(part.y + y) * page.width + part.x;
+        std::copy(row, row + part.w, piece.pixels.begin() + static_cast<std::ptrdiff_t>(y) * part.w);
+    }
+    return piece;
+}
+
 }  // namespace
 
 Typesetter::Typesetter(std::shared_ptr<const PackedFile> font) : _font(std::move(font)) {
@@ -75,9 +107,10 @@ SetWords Typesetter::set(const Label& label, double density) {
     if (outline > 0) stampLines(outline, kInk);
     stampLines(0, style.colour);
 
-    const Rect rect{(-std::round(widest * leftShare) - margin) / density, -(page.height / 2) / density,
-                    page.width / density, page.height / density};
-    return {std::move(page), rect};
+    const SDL_Rect ink = inkOf(page);
+    const Rect rect{(-std::round(widest * leftShare) - margin + ink.x) / density,
+                    (-(page.height / 2) + ink.y) / density, ink.w / density, ink.h / density};
+    return {cut(page, ink), rect};
 }
 
 std::pair<double, std::vector<std::string>> Typesetter::fit(const Label& label) {

@@ -66,7 +66,7 @@ void Canvas::show(DrawList list, Quality quality) {
         growBottom(list);
     } else if (const std::size_t calm = calmBottom(list);
                coverOf(std::span{list.sprites}.first(calm)) >= kLeastCover && prepareSheet()) {
-        onSheet([&] { _painter.paint(list, {.end = calm}); });
+        onSheet(list, [&](const DrawList& drawn) { _painter.paint(drawn, {.end = calm}); });
         _kept = calm;
     }
     _painter.paint(
@@ -114,8 +114,9 @@ void Canvas::growBottom(const DrawList& list) {
     const std::size_t still = _kept + stillOver(list, *_shown, _kept);
     _restingFrames = still > _kept ? _restingFrames + 1 : 0;
     if (_restingFrames < kRestBeforeJoining) return;
-    const DrawList drawn = asOnSheet(list);
-    onSheet([&] { _painter.paint(drawn, {.begin = _kept, .end = still, .background = {}}); });
+    onSheet(list, [&](const DrawList& drawn) {
+        _painter.paint(drawn, {.begin = _kept, .end = still, .background = {}});
+    });
     _kept = still;
     _restingFrames = 0;
 }
@@ -130,8 +131,7 @@ bool Canvas::retouchBottom(const DrawList& list) {
         if (_kept > list.sprites.size()) return false;
         const std::vector<Rect> damage = damageBetween(bottom, std::span{list.sprites}.first(_kept));
         if (!isLess(damage, kMostRetouched)) return false;
-        const DrawList drawn = asOnSheet(list);
-        onSheet([&] { _painter.retouch(drawn, damage, _kept); });
+        onSheet(list, [&](const DrawList& drawn) { _painter.retouch(drawn, damage, _kept); });
         return true;
     }
 
@@ -157,12 +157,21 @@ bool Canvas::retouchBottom(const DrawList& list) {
     _sheetStart = {wrapped(_sheetStart.x - pixels.x, width), wrapped(_sheetStart.y - pixels.y, height)};
     _lag = move - rolled;
     _kept = kept;
-    const DrawList drawn = asOnSheet(list);
-    onSheet([&] { _painter.retouch(drawn, damage, _kept); });
+    onSheet(list, [&](const DrawList& drawn) { _painter.retouch(drawn, damage, _kept); });
     return true;
 }
 
-void Canvas::onSheet(const std::function<void()>& paint) {
+void Canvas::onSheet(const DrawList& list, const std::function<void(const DrawList&)>& paint) {
+    const int layer = list.sprites.empty() ? 0 : list.sprites.front().layer;
+    std::optional<DrawList> held;
+    if (_lag != Point{} && layer != 0) {
+        held = list;
+        for (Sprite& sprite : held->sprites) {
+            if (sprite.layer == layer) sprite.transform.position = sprite.transform.position - _lag;
+        }
+    }
+    const DrawList& drawn = held ? *held : list;
+
     SDL_Texture* screen = SDL_GetRenderTarget(_renderer);
     SDL_SetRenderTarget(_renderer, _sheet.get());
     int width = 0;
@@ -174,21 +183,11 @@ void Canvas::onSheet(const std::function<void()>& paint) {
         for (const int down : {_sheetStart.y, _sheetStart.y - height}) {
             if ((across < 0 && _sheetStart.x == 0) || (down < 0 && _sheetStart.y == 0)) continue;
             _painter.setOffset({across, down});
-            paint();
+            paint(drawn);
         }
     }
     _painter.setOffset({});
     SDL_SetRenderTarget(_renderer, screen);
-}
-
-DrawList Canvas::asOnSheet(const DrawList& list) const {
-    const int layer = list.sprites.empty() ? 0 : list.sprites.front().layer;
-    if (_lag == Point{} || layer == 0) return list;
-    DrawList drawn = list;
-    for (Sprite& sprite : drawn.sprites) {
-        if (sprite.layer == layer) sprite.transform.position = sprite.transform.position - _lag;
-    }
-    return drawn;
 }
 
 Point Canvas::pixelsPerUnit() const {

@@ -38,10 +38,9 @@ private:
     /// Brings the kept bottom up to date where a little of it has changed, after its layer's move if it
     /// follows one. False if too much has.
     bool retouchBottom(const DrawList& list);
-    /// Has `paint` draw on the sheet rather than on the screen, rolled round as it is.
-    void onSheet(const std::function<void()>& paint);
-    /// The list as the sheet shows it: the layer of the bottom short of where it is by the lag.
-    DrawList asOnSheet(const DrawList& list) const;
+    /// Has `paint` draw the list on the sheet rather than on the screen, rolled round as the sheet is, and as
+    /// it shows the list: the layer of the bottom short of where it is by the lag.
+    void onSheet(const DrawList& list, const std::function<void(const DrawList&)>& paint);
     Point pixelsPerUnit() const;
     /// False if the renderer cannot.
     bool prepareSheet();

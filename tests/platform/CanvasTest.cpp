@@ -75,7 +75,7 @@ Sprite block(Colour colour, const Rect& rect, Point at, int layer, double alpha 
 
 /// A map that slides under a plate that stays: its ground, blocks on it, one that blinks, and one that comes
 /// into sight from far off.
-DrawList mapAt(Point at, int frame) {
+DrawList mapAt(Point at, int frame, bool veiled = false) {
     DrawList list{.layers = {{.position = at}}};
     list.sprites = {
         block(Colour::hex(0xe0c090), {-600, -600, 2200, 1800}, at, 1),
@@ -86,31 +86,48 @@ DrawList mapAt(Point at, int frame) {
         block(Colour::hex(0x503020), {1200, 650, 200, 120}, at, 1),
         block(Colour::hex(0xffffff), {20, 20, 200, 60}, {}, 0, 0.75),
     };
+    if (veiled) list.sprites.push_back(block(Colour::hex(0x000000), kStage, {}, 0, 0.5));
     std::erase_if(list.sprites, [](const Sprite& sprite) {
         return sprite.transform.apply(sprite.rect).intersection(kStage).empty();
     });
     return list;
 }
 
+/// Whether the two pictures differ nowhere by more than rounding: a veil that joins what is kept is blended
+/// there, and elsewhere what lies under it is darkened instead.
+bool alike(const std::vector<std::uint32_t>& one, const std::vector<std::uint32_t>& other) {
+    for (std::size_t i = 0; i < one.size(); ++i) {
+        for (const int shift : {0, 8, 16}) {
+            if (std::abs(static_cast<int>(one[i] >> shift & 0xff) -
+                         static_cast<int>(other[i] >> shift & 0xff)) > 2)
+                return false;
+        }
+    }
+    return true;
+}
+
 TEST_F(CanvasOnScreen, ASlidingMapLooksAsIfDrawnAfreshInEveryFrame) {
     const TextureHandle shown = screen();
     const TextureHandle fresh = screen();
-    Canvas canvas(_renderer.get());
     Painter painter(_renderer.get());
     // Whole pixels of the screen each way, then standing while it blinks, long enough for the plate to join
     // what is kept, then off again.
     std::vector<Point> moves{{0, 0}, {0, 0}, {7, 0}, {0, -5.5}, {-13, 9}, {3.5, 3.5}, {-40, -60}, {0, 0}};
     moves.insert(moves.end(), 70, Point{});
     moves.insert(moves.end(), {{20, 0}, {0, 31}, {-250, -120}, {-250, -100}, {0, 0}});
-    Point at{};
-    for (std::size_t frame = 0; frame < moves.size(); ++frame) {
-        at = at + moves[frame];
-        const DrawList list = mapAt(at, static_cast<int>(frame));
-        SDL_SetRenderTarget(_renderer.get(), shown.get());
-        canvas.show(list, Quality::High);
-        SDL_SetRenderTarget(_renderer.get(), fresh.get());
-        painter.paint(list);
-        ASSERT_TRUE(pixelsOf(shown.get()) == pixelsOf(fresh.get())) << "frame " << frame;
+    for (const bool veiled : {false, true}) {
+        Canvas canvas(_renderer.get());
+        Point at{};
+        for (std::size_t frame = 0; frame < moves.size(); ++frame) {
+            at = at + moves[frame];
+            const DrawList list = mapAt(at, static_cast<int>(frame), veiled);
+            SDL_SetRenderTarget(_renderer.get(), shown.get());
+            canvas.show(list, Quality::High);
+            SDL_SetRenderTarget(_renderer.get(), fresh.get());
+            painter.paint(list);
+            ASSERT_TRUE(alike(pixelsOf(shown.get()), pixelsOf(fresh.get())))
+                << "frame " << frame << (veiled ? " under a veil" : "");
+        }
     }
 }
 

@@ -25,7 +25,8 @@ void Painter::paint(const DrawList& list, const PaintSpan& span) {
     const std::size_t end = std::min(span.end, list.sprites.size());
     // Over what the output holds, all under a veil is drawn already.
     const bool fresh = !std::holds_alternative<std::monostate>(span.background);
-    std::vector<double> shades = fresh ? shadesUnderVeils(list, end) : std::vector<double>(end + 1, 1.0);
+    std::vector<double> shades =
+        fresh ? shadesUnderVeils(list, span.begin, end) : std::vector<double>(end + 1, 1.0);
     const auto shaded = [&](std::uint8_t level) {
         return static_cast<Uint8>(std::lround(level * shades.back()));
     };
@@ -46,7 +47,7 @@ void Painter::paint(const DrawList& list, const PaintSpan& span) {
 void Painter::retouch(const DrawList& list, const std::vector<Rect>& areas, std::size_t end) {
     const auto textures = prepare(list);
     end = std::min(end, list.sprites.size());
-    const std::vector<double> shades = shadesUnderVeils(list, end);
+    const std::vector<double> shades = shadesUnderVeils(list, 0, end);
     const double pixel = 1 / std::min(_stretch.x, _stretch.y);  // edges are rounded by less than this
     for (const Rect& damaged : areas) {
         const Rect area = damaged.grown(2 * pixel).intersection(_view);
@@ -62,7 +63,8 @@ void Painter::retouch(const DrawList& list, const std::vector<Rect>& areas, std:
     }
 }
 
-std::vector<double> Painter::shadesUnderVeils(const DrawList& list, std::size_t end) const {
+std::vector<double> Painter::shadesUnderVeils(const DrawList& list, std::size_t begin,
+                                              std::size_t end) const {
     const auto isVeil = [this](const Sprite& sprite) {
         const auto* colour = std::get_if<Colour>(&sprite.look);
         return colour && *colour == Colour::hex(0x000000) && sprite.transform.rotation == 0 &&
@@ -70,7 +72,7 @@ std::vector<double> Painter::shadesUnderVeils(const DrawList& list, std::size_t 
     };
     std::vector<double> shades(end + 1, 1.0);
     double shade = 1;
-    for (std::size_t i = end; i-- > 0;) {
+    for (std::size_t i = end; i-- > begin;) {
         if (isVeil(list.sprites[i])) {
             // As much as blending would let through, to the same steps.
             shade *= 1 - static_cast<double>(alphaOf(list.sprites[i])) / 255;

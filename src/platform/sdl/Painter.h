@@ -52,10 +52,10 @@ public:
 private:
     /// Starts a frame, and gives the texture of each sprite.
     std::vector<const TextureCache::Entry*> prepare(const DrawList& list);
-    /// How dark each of the first `end` sprites is to be drawn, and last the background, or zero for a veil:
-    /// a black fill over the whole view. A veil darkens all under it by its alpha, and so darkening what is
-    /// drawn under it gives the same pixels for a pass fewer over the whole view.
-    std::vector<double> shadesUnderVeils(const DrawList& list, std::size_t end) const;
+    /// How dark each sprite from `begin` to `end` is to be drawn, and last what they go on, or zero for a
+    /// veil: a black fill over the whole view. A veil darkens all under it by its alpha, and so darkening
+    /// what is drawn under it gives the same pixels for a pass fewer over the whole view.
+    std::vector<double> shadesUnderVeils(const DrawList& list, std::size_t begin, std::size_t end) const;
     void paint(const Sprite& sprite, const TextureCache::Entry& entry, double shade);
     void copyRolled(const RolledPicture& picture);
     /// False if that leaves no pixel to draw on.

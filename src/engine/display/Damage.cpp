@@ -73,8 +73,7 @@ std::vector<Sprite> moved(std::span<const Sprite> before, const std::vector<Poin
                           std::optional<Point> move = std::nullopt) {
     std::vector<Sprite> sprites;
     for (Sprite sprite : before) {
-        const bool slid = sprite.layer > 0 && static_cast<std::size_t>(sprite.layer) <= slides.size();
-        const Point by = move.value_or(slid ? slides[sprite.layer - 1] : Point{});
+        const Point by = move.value_or(slideOf(slides, sprite.layer));
         sprite.transform.position = sprite.transform.position + by;
         sprite.window = shifted(sprite.window, by).intersection(seen);
         if (!reachOf(sprite).empty()) sprites.push_back(std::move(sprite));
@@ -109,11 +108,13 @@ std::vector<Point> slidesBetween(const DrawList& before, const DrawList& after) 
     return slides;
 }
 
+Point slideOf(const std::vector<Point>& slides, int layer) {
+    return layer > 0 && static_cast<std::size_t>(layer) <= slides.size() ? slides[layer - 1] : Point{};
+}
+
 std::vector<Rect> damageAfterSlide(std::span<const Sprite> before, std::span<const Sprite> after,
                                    const std::vector<Point>& slides, std::optional<Point> move) {
-    const int layer = after.empty() ? 0 : after.front().layer;
-    const Point slide =
-        layer > 0 && static_cast<std::size_t>(layer) <= slides.size() ? slides[layer - 1] : Point{};
+    const Point slide = after.empty() ? Point{} : slideOf(slides, after.front().layer);
     const Rect common = kStage.intersection(shifted(kStage, move.value_or(slide)));
     return pairedOff(moved(before, slides, common, move), moved(after, {}, common, Point{}), nearlyAlike);
 }

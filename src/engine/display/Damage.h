@@ -18,6 +18,8 @@ std::vector<Rect> damageBetween(std::span<const Sprite> before, std::span<const 
 
 /// How far each sliding layer of `before` has moved in `after`: not at all if it was also turned or resized.
 std::vector<Point> slidesBetween(const DrawList& before, const DrawList& after);
+/// The slide of a sprite's layer, none for a sprite in no layer.
+Point slideOf(const std::vector<Point>& slides, int layer);
 /// The damage between two runs of sprites from frames between which layers slid, where the stage shows in
 /// both what it showed before: `before` moved with its layers, or all of it by `move`, and paired off with
 /// `after` by rounding's allowance.

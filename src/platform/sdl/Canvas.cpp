@@ -125,8 +125,7 @@ bool Canvas::retouchBottom(const DrawList& list) {
     const std::span<const Sprite> bottom = std::span{_shown->sprites}.first(_kept);
     const int layer = bottom.front().layer;
     const std::vector<Point> slides = slidesBetween(*_shown, list);
-    const Point slide =
-        layer > 0 && static_cast<std::size_t>(layer) <= slides.size() ? slides[layer - 1] : Point{};
+    const Point slide = slideOf(slides, layer);
     if (slide == Point{}) {
         if (_kept > list.sprites.size()) return false;
         const std::vector<Rect> damage = damageBetween(bottom, std::span{list.sprites}.first(_kept));
@@ -151,9 +150,7 @@ bool Canvas::retouchBottom(const DrawList& list) {
     std::erase_if(damage, [](const Rect& area) { return area.empty(); });
     if (kept == 0 || !isLess(damage, kMostRetouched)) return false;
 
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(_sheet.get(), nullptr, nullptr, &width, &height);
+    const auto [width, height] = sheetSize();
     _sheetStart = {wrapped(_sheetStart.x - pixels.x, width), wrapped(_sheetStart.y - pixels.y, height)};
     _lag = move - rolled;
     _kept = kept;
@@ -174,9 +171,7 @@ void Canvas::onSheet(const DrawList& list, const std::function<void(const DrawLi
 
     SDL_Texture* screen = SDL_GetRenderTarget(_renderer);
     SDL_SetRenderTarget(_renderer, _sheet.get());
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(_sheet.get(), nullptr, nullptr, &width, &height);
+    const auto [width, height] = sheetSize();
     // The screen's pixel (x, y) is the sheet's (x + start) rolled round, so the screen is drawn once for each
     // corner of the sheet that it falls into.
     for (const int across : {_sheetStart.x, _sheetStart.x - width}) {
@@ -190,10 +185,14 @@ void Canvas::onSheet(const DrawList& list, const std::function<void(const DrawLi
     SDL_SetRenderTarget(_renderer, screen);
 }
 
+SDL_Point Canvas::sheetSize() const {
+    SDL_Point size{};
+    SDL_QueryTexture(_sheet.get(), nullptr, nullptr, &size.x, &size.y);
+    return size;
+}
+
 Point Canvas::pixelsPerUnit() const {
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(_sheet.get(), nullptr, nullptr, &width, &height);
+    const auto [width, height] = sheetSize();
     return {width / kStage.width, height / kStage.height};
 }
 

@@ -41,6 +41,7 @@ private:
     /// Has `paint` draw the list on the sheet rather than on the screen, rolled round as the sheet is, and as
     /// it shows the list: the layer of the bottom short of where it is by the lag.
     void onSheet(const DrawList& list, const std::function<void(const DrawList&)>& paint);
+    SDL_Point sheetSize() const;
     Point pixelsPerUnit() const;
     /// False if the renderer cannot.
     bool prepareSheet();

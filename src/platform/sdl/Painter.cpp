@@ -8,6 +8,11 @@
 namespace zest {
 namespace {
 
+/// A level of colour, darkened.
+Uint8 shaded(std::uint8_t level, double shade) {
+    return static_cast<Uint8>(std::lround(level * shade));
+}
+
 Uint8 alphaOf(const Sprite& sprite) {
     return static_cast<Uint8>(std::lround(sprite.alpha * 255));
 }
@@ -27,16 +32,14 @@ void Painter::paint(const DrawList& list, const PaintSpan& span) {
     const bool fresh = !std::holds_alternative<std::monostate>(span.background);
     std::vector<double> shades =
         fresh ? shadesUnderVeils(list, span.begin, end) : std::vector<double>(end + 1, 1.0);
-    const auto shaded = [&](std::uint8_t level) {
-        return static_cast<Uint8>(std::lround(level * shades.back()));
-    };
+    const double under = shades.back();
     if (const auto* colour = std::get_if<Colour>(&span.background)) {
-        SDL_SetRenderDrawColor(_renderer, shaded(colour->red), shaded(colour->green), shaded(colour->blue),
-                               255);
+        SDL_SetRenderDrawColor(_renderer, shaded(colour->red, under), shaded(colour->green, under),
+                               shaded(colour->blue, under), 255);
         SDL_RenderClear(_renderer);
     } else if (const auto* picture = std::get_if<RolledPicture>(&span.background)) {
         SDL_SetTextureBlendMode(picture->texture, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(picture->texture, shaded(255), shaded(255), shaded(255));
+        SDL_SetTextureColorMod(picture->texture, shaded(255, under), shaded(255, under), shaded(255, under));
         copyRolled(*picture);
     }
     for (std::size_t i = span.begin; i < end; ++i) {
@@ -133,21 +136,18 @@ void Painter::paint(const Sprite& sprite, const TextureCache::Entry& entry, doub
 
     const SDL_BlendMode blending = isOpaque(sprite) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     const Uint8 alpha = alphaOf(sprite);
-    const auto shaded = [shade](std::uint8_t level) {
-        return static_cast<Uint8>(std::lround(level * shade));
-    };
     // Without a graphics card, filling is a third quicker than stretching a texture.
     if (const auto* colour = std::get_if<Colour>(&sprite.look); colour && transform.rotation == 0) {
         SDL_SetRenderDrawBlendMode(_renderer, blending);
-        SDL_SetRenderDrawColor(_renderer, shaded(colour->red), shaded(colour->green), shaded(colour->blue),
-                               alpha);
+        SDL_SetRenderDrawColor(_renderer, shaded(colour->red, shade), shaded(colour->green, shade),
+                               shaded(colour->blue, shade), alpha);
         SDL_RenderFillRectF(_renderer, &place);
         return;
     }
     SDL_Texture* texture = entry.texture.get();
     SDL_SetTextureBlendMode(texture, blending);
     SDL_SetTextureAlphaMod(texture, alpha);
-    SDL_SetTextureColorMod(texture, shaded(255), shaded(255), shaded(255));
+    SDL_SetTextureColorMod(texture, shaded(255, shade), shaded(255, shade), shaded(255, shade));
     const bool filtered = _quality == Quality::High && !spot.pixelForPixel;
     SDL_SetTextureScaleMode(texture, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SDL_RenderCopyExF(_renderer, texture, nullptr, &place, spot.degrees, nullptr, flip);

@@ -8,6 +8,7 @@ using namespace donuts;
 using testing::ElementsAre;
 
 constexpr ItemCode kGummyBears = 1, kStrawberries = 4, kPinkIcing = 12, kCocoa = 14;
+constexpr int kStopLook = 1, kResumeLook = 2;  // of the fryer's button
 
 void fry(Cook& cook, Doneness doneness = Doneness::Gatit) {
     cook.drag("mcDragGogoasa", "mcDrop");
@@ -86,6 +87,24 @@ TEST_F(Donuts, APauseInMidCarryPutsTheDonutBackAndItCanFryOnUntilItBurns) {
     decorate(cook);
     cook.serve();
     EXPECT_EQ(vars()._nrCoins, 35);
+}
+
+class DonutTutorial : public StationTest {};
+
+TEST_F(DonutTutorial, StopShowsResumeButLeadsOnlyToTheTakeOut) {
+    startTutorialAt(Station::Donuts);
+    cook.followArrowOnce();  // the dough into the fryer
+    cook.followArrowOnce();  // stop
+    EXPECT_EQ(cook["btStop"].frame(), kResumeLook);
+    const double stoppedAt = cook.barX();
+
+    cook.tap("btStop");
+    player.wait(2s);
+    EXPECT_EQ(cook.barX(), stoppedAt) << "the fryer has been started again";
+    EXPECT_EQ(cook["btStop"].frame(), kResumeLook);
+
+    cook.followArrowOnce();  // the donut onto the plate
+    EXPECT_EQ(cook["btStop"].frame(), kStopLook);
 }
 
 TEST_F(Donuts, TheFryerGoesOffWhenTheCustomerLeaves) {

@@ -13,7 +13,7 @@ Fryer::Fryer(levelStationAs& level, const Clip& plate, std::function<void(Donene
       _mcGogoasa(level.scene()["mcGogoasa"]),
       _btStop(level.scene()["btStop"]),
       _bar(level, [this](bool on) { showHeat(on); }) {
-    _bar.wireStopButton(_btStop);
+    _bar.wireStopButton(_btStop, CookingBar::TutorialStop::ShowsResume);
     level.wire(_mcDragGogoasa, [this] { downGogoasa(); });
     level.wire(_mcDrop, [this] { dragGogoasa(); });
 }

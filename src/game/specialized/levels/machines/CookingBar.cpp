@@ -18,8 +18,9 @@ CookingBar::CookingBar(levelStationAs& level, std::function<void(bool)> onHeat)
       _pointer(level.scene()["mcBara.mc"]),
       _onHeat(std::move(onHeat)) {}
 
-void CookingBar::wireStopButton(Clip& button) {
+void CookingBar::wireStopButton(Clip& button, TutorialStop tutorialStop) {
     _stopButton = &button;
+    _tutorialStop = tutorialStop;
     _level.wire(button, [this] { toggle(); });
 }
 
@@ -60,9 +61,8 @@ void CookingBar::toggle() {
 void CookingBar::enter(State state) {
     _state = state;
     _tweenBara.setPaused(halted());
-    // The tutorial never resumes, so it does not offer to.
-    const bool mayResume = halted() && !_level.inTutorial();
-    if (_stopButton) _stopButton->showFrame(mayResume ? StopButtonFrame::Resume : StopButtonFrame::Stop);
+    const bool showsResume = halted() && (!_level.inTutorial() || _tutorialStop == TutorialStop::ShowsResume);
+    if (_stopButton) _stopButton->showFrame(showsResume ? StopButtonFrame::Resume : StopButtonFrame::Stop);
     _onHeat(cooking());
 }
 

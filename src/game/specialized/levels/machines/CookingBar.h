@@ -11,11 +11,14 @@ class CookingBar final : public Owner {
 public:
     static constexpr Duration kFullCooking = 10s;
 
+    /// How a stop button looks once a tutorial has stopped, which never lets it resume.
+    enum class TutorialStop { ShowsStop, ShowsResume };
+
     /// `onHeat` hears whenever the machine goes on or off, to show its steam, lid or flames.
     CookingBar(levelStationAs& level, std::function<void(bool on)> onHeat);
 
     /// Lets the player stop and resume each cooking with a `stopButton`.
-    void wireStopButton(Clip& button);
+    void wireStopButton(Clip& button, TutorialStop tutorialStop = TutorialStop::ShowsStop);
 
     /// Starts afresh on `food`, whose four looks begin at `freshFrame`.
     void start(Clip& food, int freshFrame = 1, Duration length = kFullCooking);
@@ -45,6 +48,7 @@ private:
     levelStationAs& _level;
     Clip& _pointer;
     Clip* _stopButton = nullptr;
+    TutorialStop _tutorialStop = TutorialStop::ShowsStop;
     std::function<void(bool)> _onHeat;
     State _state = State::Empty;
     Doneness _tipGatit = Doneness::Fresh;  // how cooked

@@ -64,7 +64,14 @@ TEST_F(FirstRun, LeadsFromAnEmptyFolderToTheOpenLobby) {
     start();
     EXPECT_EQ(player.clip("statie_fast.mcCeas.txt_Sec").text(), "05");
     EXPECT_FALSE(player.shown("mcTask"));
-    play();
+    int stripArrows = 0;
+    play(kMostSteps, [&] {
+        if (player.clip("mcSag").scale().y > 0 || !arrow()) return;  // it points up only at the strip
+        ++stripArrows;
+        const Point tip = arrow()->stageTransform().apply(Point{});
+        EXPECT_TRUE(player.clip("mcTask").stageBounds().contains(tip)) << "not plainly at the strip";
+    });
+    EXPECT_EQ(stripArrows, 1);
 
     EXPECT_EQ(player.awaitText("mcTask.txtTask"), "Place 0/1 Statue");
     EXPECT_EQ(player.clip("mcBar.txtProcent").text(), "31 / 100");  // the coffee and the task

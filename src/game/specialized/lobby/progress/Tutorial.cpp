@@ -16,7 +16,7 @@ constexpr Point kAtCoffee{590, -760};
 constexpr Point kAtFlowerSlot{-830, -475};
 
 // Where the lobby's arrow hangs from, on the stage.
-constexpr double kBelowStrip = 170;
+constexpr Point kAtStrip{700, 142};  // up into the strip, between the stalls' signs
 constexpr Point kAtShopButton{40, 400};
 constexpr Point kAtConfirm{460, 395};
 
@@ -127,7 +127,7 @@ void Tutorial::pointAtStrip() {
     playEffect(*this, sound::kNewTask);
     lobby().tasks().setTask();
     _pointingAt = Control::TaskStrip;
-    pointOnStage({lobby()["mcTask"].x(), kBelowStrip}, Heading::Up);
+    pointOnStage(kAtStrip, Heading::Up);
 }
 
 void Tutorial::pointOnMap(Point place, Drop drop) {

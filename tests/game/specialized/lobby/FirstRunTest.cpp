@@ -5,6 +5,7 @@ namespace zest {
 namespace {
 
 constexpr int kMostSteps = 60;
+constexpr int kHintWithoutDrag = 2;  // of the hint to the flower slots
 
 const Clip* shownArrow(const Clip& clip) {
     if (!clip.visible()) return nullptr;
@@ -89,9 +90,19 @@ TEST_F(FirstRun, LeadsFromAnEmptyFolderToTheOpenLobby) {
 
 TEST_F(FirstRun, NothingButTheArrowsControlAnswersAndNobodyElseArrives) {
     start();
-    const int steps = play(kMostSteps, [this] {
+    int placements = 0;
+    const int steps = play(kMostSteps, [&] {
         if (cooking()) return;
         const Clip* const before = arrow();
+        const Point mapAt = player.clip("mcL").position();
+        player.down({600, 240});  // on the roof, clear of every control
+        player.glide({400, 140});
+        EXPECT_EQ(player.clip("mcL").position(), mapAt) << "the map has been dragged";
+        player.up();
+        if (player.shown("placementHint")) {
+            ++placements;
+            EXPECT_EQ(player.clip("placementHint").frame(), kHintWithoutDrag);
+        }
         for (const char* control : {"btMap", "btCity.mc", "btGames", "btSpin", "btCrate", "mcPunctaj",
                                     "statie_pizza.mcLoc", "mcSelect.mc", "btRefill", "mcShop.bt_close",
                                     "popUpgradeStation.btCancel", "mcPlaca.but_x", "popEndDay.bt_cont"}) {
@@ -103,6 +114,7 @@ TEST_F(FirstRun, NothingButTheArrowsControlAnswersAndNobodyElseArrives) {
         EXPECT_LE(waitingAt(Station::Food) + waitingAt(Station::Coffee), 1);
     });
     EXPECT_LT(steps, kMostSteps);
+    EXPECT_EQ(placements, 1);
     expectOpenLobby();
 }
 

@@ -7,6 +7,7 @@ namespace {
 constexpr int kRich = 20'000;
 constexpr int kOwnedTag = 1;
 constexpr int kVideoTag = 3;
+constexpr int kHintWithDrag = 1;  // of the hint to the slots
 
 class Shopping : public GameTest {
 protected:
@@ -82,6 +83,7 @@ TEST_F(Shopping, DraggingTheMapByASlotDoesNotPickIt) {
     startRich();
     shop({"cat_dec.bt_1", "cat_statui.bt_0"});
     player.wait(600ms);
+    EXPECT_EQ(player.clip("placementHint").frame(), kHintWithDrag);
     bringIntoView(player.clip("s_1"));
     const Point grip = player.reach(player.clip("s_1"));
     const double towardsMiddle = player.clip("mcL").y() > 300 ? -60 : 60;

@@ -92,7 +92,6 @@ void Tutorial::pointAtShopButton() {
 
 void Tutorial::pointAtSlot() {
     if (!isRunning()) return;
-    _pointingAt = Control::MapDrag;
     lobby().mapDrag().scrollTo(kFastFoodView);
     pointOnMap(kAtFlowerSlot, Drop::Short);
 }

@@ -13,11 +13,14 @@ constexpr double kFadedAlpha = 0.2;
 constexpr double kTremor = 20;                // how far a finger may slip in a tap
 constexpr double kClearOfTheControls = 0.35;  // of the stage's size, from its centre
 
+enum class Hint { TapOrDrag = 1, TapOnly };
+
 }  // namespace
 
 void SlotPicker::start(DecorationKind kind, std::function<void(Clip&, int)> onPicked) {
     _slots = lobby().scene().slots(kind);
     _hint = lobby().add("placementHint");
+    _hint->showFrame(lobby().input().allows(Control::MapDrag) ? Hint::TapOrDrag : Hint::TapOnly);
     _hint->setTakesInput(false);
     fadeStations(true);
     bringASlotIntoView();

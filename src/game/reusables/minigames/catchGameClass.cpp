@@ -36,7 +36,7 @@ void catchGameClass::startLevel() {
     showAnyFrame(screen()["mcCar.mcElem"], random());
     _nextDrop = 0;
 
-    armCloseButton();
+    armCloseButton(buttons());
     _levelTime.everyStep([this] { steer(); });
     _levelTime.after(kFirstDropDelay, [this] { drop(); });
     _levelTime.after(kCatchLevels.at(level()).length, [this] {

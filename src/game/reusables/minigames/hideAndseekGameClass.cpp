@@ -60,7 +60,7 @@ void hideAndseekGameClass::finishSwap() {
 
 void hideAndseekGameClass::awaitChoice() {
     cups().showFrame(CupsFrame::Answer);
-    armCloseButton();
+    armCloseButton(buttons());
     for (int slot = 0; slot < CupShuffle::kCups; ++slot) {
         buttons().arm(cups().child("bolR_", slot), [this, slot] { choose(slot); });
     }

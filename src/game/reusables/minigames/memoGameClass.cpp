@@ -31,7 +31,7 @@ void memoGameClass::startLevel() {
 
 void memoGameClass::awaitTap() {
     if (!inPlay()) return;
-    armCloseButton();
+    armCloseButton(buttons());
     for (Card& card : _cards) {
         if (!card.faceUp) buttons().arm(*card.back, [this, &card] { turnUp(card); });
     }

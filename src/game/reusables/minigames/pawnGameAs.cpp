@@ -29,7 +29,7 @@ void pawnGameAs::showBoard() {
 }
 
 void pawnGameAs::awaitTap() {
-    armCloseButton();
+    armCloseButton(buttons());
     for (int slot = 0; slot < PawnBoard::kSlots; ++slot) {
         if (_board.canMove(slot)) buttons().arm(pawnOn(slot), [this, slot] { slide(slot); });
     }

@@ -37,14 +37,16 @@ void spinGameClass::settle() {
 void spinGameClass::armPlay() {
     screen()["mcLeverHint"].setVisible(hasTicket());
     if (!hasTicket()) return;
+    // While the lever is held the rest stays armed, and looks it: only a whole pull keeps the machine busy.
     controls().on(screen()[kLever], kPress, [this] {
-        disarm();
+        controls().off(screen()[kLever], kPress);
         screen()["mcLeverHint"].setVisible(false);
         _lever->grab();
     });
 }
 
 void spinGameClass::spendTicket() {
+    disarm();
     _unpaid = drawReelRoll(random());
     addTickets(-1);
 }

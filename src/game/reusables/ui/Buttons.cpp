@@ -7,9 +7,9 @@ namespace zest {
 Buttons::Buttons(Owner* parent, std::string_view event, WhenOff whenOff)
     : Owner(parent), _event(event), _whenOff(whenOff) {}
 
-void Buttons::arm(Clip& button, Action action) {
+void Buttons::arm(Clip& button, Action action, WhenOff whenOff) {
     setDimmed(button, false);
-    _armed.emplace_back(button);
+    _armed.push_back({.button = button, .whenOff = whenOff});
     on(button, _event, [this, action = std::move(action)] {
         disarm();
         action();
@@ -24,8 +24,8 @@ void Buttons::offer(Clip& button, bool available, Action action) {
 
 void Buttons::disarm() {
     cancelAll();
-    for (const Ref<Clip>& button : std::exchange(_armed, {})) {
-        if (button && _whenOff == WhenOff::Dimmed) setDimmed(*button, true);
+    for (const auto& [button, whenOff] : std::exchange(_armed, {})) {
+        if (button && whenOff == WhenOff::Dimmed) setDimmed(*button, true);
     }
 }
 

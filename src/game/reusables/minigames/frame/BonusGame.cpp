@@ -14,6 +14,7 @@ void BonusGame::startGame() {
     vars()._baniG = 0;
     vars()._valXP = 0;  // whatever a level left there is already in the saved game
     _screen = fadeIn(add(_screenName));
+    setDimmed(screen()["btX"], true);
     start();
 }
 
@@ -36,6 +37,11 @@ Clip& BonusGame::openWinPopup(PrizeKind kind, int amount) {
     Clip& popup = openPopup("popUpWinCoins", kind);
     popup["txtT"].setText("x " + std::to_string(amount));
     return popup;
+}
+
+void BonusGame::armCloseButton(Buttons& buttons) {
+    buttons.arm(
+        screen()["btX"], [this] { close(); }, Buttons::WhenOff::Dimmed);
 }
 
 void BonusGame::close() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/reusables/ui/Buttons.h"
 #include "game/reusables/ui/Component.h"
 #include "game/rules/bonus/PrizeKind.h"
 
@@ -34,8 +35,12 @@ protected:
     Clip& openPopup(std::string_view name, PrizeKind kind);
     Clip& openWinPopup(PrizeKind kind, int amount);
 
-    /// What a close button does.
-    void close();
+    /// Wires the close button among `buttons`, to answer once as they do. It looks dimmed whenever it does
+    /// not answer: from the opening until it is first armed, and from any use of `buttons` until it is armed
+    /// again. A game therefore only arms it at the moments when it may be left.
+    void armCloseButton(Buttons& buttons);
+    /// What the close button does.
+    virtual void close();
     /// Drops every listener, timer, tween and sound of the game, and dispatches one of the two events.
     void end(std::string_view event);
 

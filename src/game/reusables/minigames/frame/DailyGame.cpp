@@ -32,7 +32,6 @@ void DailyGame::renew(int) {
 
 void DailyGame::dimControls() {
     for (const std::string_view name : _prizeButtons) screen()[name].setAlpha(kBusyAlpha);
-    setDimmed(screen()["btX"], true);  // until the prize is paid, the game stays open
 }
 
 void DailyGame::pay(DailyPrize prize) {
@@ -62,7 +61,7 @@ void DailyGame::showAndArm() {
 }
 
 void DailyGame::arm(Offer offer) {
-    _buttons.arm(screen()["btX"], [this] { close(); });
+    armCloseButton(_buttons);
     for (int i = 0; i < std::ssize(_prizeButtons); ++i) {
         Clip& button = screen()[_prizeButtons[i]];
         button.setAlpha(1);

@@ -30,7 +30,7 @@ protected:
     virtual void choose(int button) = 0;
 
     Buttons& buttons() { return _buttons; }
-    /// Shows that neither a prize button nor the close button answers while a prize is being won.
+    /// Shows that no prize button answers while a prize is being won.
     void dimControls();
     void pay(DailyPrize prize);
 

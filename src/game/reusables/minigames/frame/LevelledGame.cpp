@@ -27,10 +27,6 @@ void LevelledGame::start() {
     startLevel();
 }
 
-void LevelledGame::armCloseButton() {
-    _buttons.arm(screen()["btX"], [this] { close(); });
-}
-
 void LevelledGame::completeLevel() {
     screen().child("l_", _level).setAlpha(1);
     const bool won = ++_levelsCompleted == kLevels;

@@ -23,7 +23,6 @@ protected:
     /// Its work is dropped when the game is won or lost.
     Owner& playTime() { return _playTime; }
     Buttons& buttons() { return _buttons; }
-    void armCloseButton();
 
     /// Pauses for a jingle, and goes on to the next level or the reward.
     void completeLevel();

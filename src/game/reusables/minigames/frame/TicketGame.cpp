@@ -15,16 +15,19 @@ void TicketGame::addTickets(int count) {
 void TicketGame::arm() {
     showTickets();
     screen()["mcNoTickets"].setVisible(!hasTicket());
-    _controls.on(screen()["btX"], kClick, [this] {
-        disarm();
-        close();
-    });
+    armCloseButton(_closeButton);
     _controls.on(screen()["btGet"], kClick, [this] { watchForTicket(); });
     armPlay();
 }
 
 void TicketGame::disarm() {
+    _closeButton.disarm();
     _controls.cancelAll();
+}
+
+void TicketGame::close() {
+    disarm();
+    BonusGame::close();
 }
 
 void TicketGame::showTickets() {

@@ -22,12 +22,15 @@ protected:
     /// Its work lasts from `arm` to `disarm`.
     Owner& controls() { return _controls; }
 
+    void close() override;
+
 private:
     void showTickets();
     void watchForTicket();
 
     IntField& _tickets;
     std::string_view _caption;
+    Buttons _closeButton{this, kClick};
     Owner _controls{this};
 };
 

@@ -40,7 +40,7 @@ private:
     DeviceProfile& _profile = _vars._gamePlay;
     Action _onSettled;
     Ref<Clip> _mcLogin;  // the popup on show
-    Buttons _buttons{this, kClick};
+    Buttons _buttons{this, kClick, Buttons::WhenOff::Dimmed};
     Owner _facebook{this};
     bool _urlBol = false;
 };

@@ -11,6 +11,13 @@ protected:
         press("localAccountDialog.btLogin");
         player.untilGone("popLogin");
     }
+
+    /// Both sign-in buttons look as live as they are.
+    void expectSignInLive(bool live) {
+        for (const char* button : {"bt_login", "bt_loginFB"}) {
+            EXPECT_EQ(player.clip(button).alpha(), live ? 1 : 0.5) << button;
+        }
+    }
 };
 
 TEST_F(Title, ANewGuestReachesTheLobbyAndIsRememberedWithTheSoundSwitch) {
@@ -55,8 +62,10 @@ TEST_F(Title, AFailedLoginSaysWhyAndLeavesBothButtonsWorking) {
     player.launch();
     press("bt_loginFB");
     player.until("localAccountDialog");
+    expectSignInLive(false);
     player.back();
     EXPECT_EQ(player.awaitText("popLogin.txtError"), "Error connecting to Facebook! Please try again.");
+    expectSignInLive(true);
 
     vars().settings.probeAddress = LoopbackServer::kNobody;
     player.tap("bt_loginFB");
@@ -65,6 +74,28 @@ TEST_F(Title, AFailedLoginSaysWhyAndLeavesBothButtonsWorking) {
     player.tap("bt_login");
     pressPlay();
     EXPECT_FALSE(vars()._loginBol);
+}
+
+TEST_F(Title, WhileTheNetworkIsAwaitedNeitherSignInButtonAnswersNorLooksAsIfItWould) {
+    LoopbackServer server;
+    server.answer("/", {.held = true});
+    player.network.patience = 0s;
+    player.launch();
+    Clip& guest = player.until("bt_login");
+    expectSignInLive(true);
+
+    vars().settings.probeAddress = server.url() + "/";
+    player.tap("bt_loginFB");
+    player.wait(4800ms);
+    expectSignInLive(false);
+    player.tap(guest);
+    player.tap("bt_loginFB");
+    EXPECT_TRUE(player.shown("popLogin"));
+
+    EXPECT_THAT(player.awaitText("popLogin.txtError"), testing::HasSubstr("check your internet connection"));
+    expectSignInLive(true);
+    player.tap(guest);
+    EXPECT_FALSE(player.shown("popLogin"));
 }
 
 TEST_F(Title, TheDataChoiceIsAskedUntilItIsConfirmed) {

@@ -40,8 +40,8 @@ Clip& BonusGame::openWinPopup(PrizeKind kind, int amount) {
 }
 
 void BonusGame::armCloseButton(Buttons& buttons) {
-    buttons.arm(
-        screen()["btX"], [this] { close(); }, Buttons::WhenOff::Dimmed);
+    const Action closing = [this] { close(); };
+    buttons.arm(screen()["btX"], closing, Buttons::WhenOff::Dimmed);
 }
 
 void BonusGame::close() {

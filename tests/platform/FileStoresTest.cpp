@@ -7,6 +7,8 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "support/ScratchFolder.h"
@@ -75,6 +77,89 @@ TEST_F(StoresOnDisk, EachDamagedFileIsSetAsideAndTheLastGoodCopyIsUsed) {
         EXPECT_TRUE(folder.read(aside) == damage);
     }
     EXPECT_EQ(folder.read("game.json.damaged-1"), "{\"coins\": 3");
+}
+
+/// What can stand in a store file's place once it is lost, and so is kept aside for the player.
+struct Loss {
+    const char* name;
+    std::function<void(const std::string& file)> leave;
+    std::filesystem::file_type kept;
+};
+
+void PrintTo(const Loss& loss, std::ostream* out) {
+    *out << loss.name;
+}
+
+const std::vector<Loss> kLosses{
+    {"Nothing", [](const std::string&) {}, std::filesystem::file_type::not_found},
+    {"LinkToAnUnpluggedDisk",
+     [](const std::string& file) { std::filesystem::create_symlink("/media/unplugged/game.json", file); },
+     std::filesystem::file_type::symlink},
+    {"Folder", [](const std::string& file) { std::filesystem::create_directory(file); },
+     std::filesystem::file_type::directory},
+    {"FileCutShort", [](const std::string& file) { std::ofstream(file) << "{\"coins\": "; },
+     std::filesystem::file_type::regular},
+};
+
+class LostStores : public StoresOnDisk, public testing::WithParamInterface<Loss> {
+protected:
+    void lose(const std::string& name) const {
+        std::filesystem::remove(folder / name);
+        GetParam().leave(folder / name);
+    }
+
+    std::filesystem::file_type keptAside() const {
+        return std::filesystem::symlink_status(folder / "game.json.damaged-1").type();
+    }
+
+    Json backup() const { return Json::parse(folder.read("game.json.bak")).at("coins"); }
+};
+
+TEST_P(LostStores, ALostFileGivesWayToItsLastGoodCopyForGood) {
+    save(1);
+    save(2);
+    lose("game.json");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(load(), 1);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("going on with its last good copy"));
+    EXPECT_EQ(load(), 1);
+    save(3);
+    EXPECT_EQ(backup(), 1);
+    EXPECT_EQ(keptAside(), GetParam().kept);
+}
+
+/// The same losses, of the last good copy too, where something is left to keep.
+class LostBackups : public LostStores {};
+
+TEST_P(LostBackups, WhatIsLeftIsKeptAndCopiesGoOn) {
+    save(1);
+    save(2);
+    std::filesystem::remove(folder / "game.json");
+    lose("game.json.bak");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(load(), Json());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("game.json.bak is kept as"));
+    EXPECT_EQ(keptAside(), GetParam().kept);
+    save(3);
+    save(4);
+    EXPECT_EQ(backup(), 3);
+}
+
+const auto kNameOfLoss = [](const testing::TestParamInfo<Loss>& loss) {
+    return std::string(loss.param.name);
+};
+INSTANTIATE_TEST_SUITE_P(Each, LostStores, testing::ValuesIn(kLosses), kNameOfLoss);
+INSTANTIATE_TEST_SUITE_P(Each, LostBackups, testing::ValuesIn(kLosses.begin() + 1, kLosses.end()),
+                         kNameOfLoss);
+
+TEST_F(StoresOnDisk, AFolderInThePlaceOfTheLastGoodCopyIsSetAsideAndCopiesGoOn) {
+    save(1);
+    std::filesystem::create_directories(folder / "game.json.bak/photos");
+    testing::internal::CaptureStderr();
+    save(2);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("game.json.bak is kept as"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "game.json.damaged-1/photos"));
+    EXPECT_EQ(Json::parse(folder.read("game.json.bak")).at("coins"), 1);
 }
 
 TEST_F(StoresOnDisk, BeingKilledAtAnyByteOfASaveLeavesTheOldStoreWhole) {

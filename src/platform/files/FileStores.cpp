@@ -1,6 +1,7 @@
 #include "platform/files/FileStores.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
@@ -18,32 +19,52 @@ std::optional<Json> readRecord(const std::string& path) {
     return text ? parseJsonObject(*text) : std::nullopt;
 }
 
+fs::file_type typeOf(const std::string& path) {
+    std::error_code unknown;
+    return fs::symlink_status(path, unknown).type();
+}
+
+/// Something has this name, be it only a link to a disk that is not there.
+bool taken(const std::string& path) {
+    return typeOf(path) != fs::file_type::not_found;
+}
+
+/// A file or a link is simply replaced by the next copy; a folder, say, would stop every copy after it.
+bool inTheWay(const std::string& path) {
+    switch (typeOf(path)) {
+        case fs::file_type::not_found:
+        case fs::file_type::none:
+        case fs::file_type::regular:
+        case fs::file_type::symlink: return false;
+        default: return true;
+    }
+}
+
 class FileStore final : public Store {
 public:
     explicit FileStore(std::string path) : _path(std::move(path)) {
-        std::error_code ignored;
-        if (!fs::exists(_path, ignored)) return;
         if (auto record = readRecord(_path)) {
             _data = _written = std::move(*record);
             return;
         }
-        logLine(_path + " is damaged; going on with its last good copy, if there is one");
-        _damaged = true;
-        _data = readRecord(backupPath()).value_or(Json::object());
-        flush();
+        if (taken(_path) || taken(backupPath())) recover();
     }
 
     Json& data() override { return _data; }
 
     void flush() override try {
-        if (!_damaged && _data == _written) return;
-        if (_damaged) {
-            setAside();
+        if (!_recovering && _data == _written) return;
+        if (_recovering) {
+            // The last good copy is what is written now, or was unreadable and goes aside with the rest.
+            while (!_unreadable.empty()) {
+                setAside(_unreadable.front());
+                _unreadable.erase(_unreadable.begin());
+            }
         } else {
             keepBackup();
         }
         replaceFile(_path, jsonText(_data) + "\n");
-        _damaged = false;
+        _recovering = false;
         _written = _data;
     } catch (const std::system_error& error) {
         logLine("cannot save " + _path + ": " + error.code().message());
@@ -52,32 +73,52 @@ public:
 private:
     std::string backupPath() const { return _path + ".bak"; }
 
-    void setAside() {
-        if (_setAside) return;
+    /// The file is unreadable or gone, as when it was a link to a disk that is unplugged. Play goes on from
+    /// the last good copy, and nothing that cannot be read is written over: it is kept for the player.
+    void recover() {
+        const auto backup = readRecord(backupPath());
+        std::error_code unknown;
+        logLine(_path + (fs::exists(_path, unknown) ? " cannot be read" : " is missing") +
+                (backup ? "; going on with its last good copy"
+                        : "; with no last good copy that can be read, it starts empty"));
+        if (taken(_path)) _unreadable.push_back(_path);
+        if (!backup && taken(backupPath())) _unreadable.push_back(backupPath());
+        _data = backup.value_or(Json::object());
+        _recovering = true;
+        flush();
+    }
+
+    /// Gives what has the name `path` a name of its own, `.json.damaged-N`, keeping the name taken until the
+    /// next write replaces it where hard links allow.
+    void setAside(const std::string& path) const {
         const auto aside = [this](int number) { return _path + ".damaged-" + std::to_string(number); };
         int number = 1;
-        while (fs::exists(aside(number))) ++number;
+        while (taken(aside(number))) ++number;
         std::error_code noLinks;
-        fs::create_hard_link(_path, aside(number), noLinks);
-        if (noLinks) fs::rename(_path, aside(number));
-        _setAside = true;
+        fs::create_hard_link(path, aside(number), noLinks);
+        if (noLinks) fs::rename(path, aside(number));
+        logLine(path + " is kept as " + aside(number));
     }
 
     /// A second name for the present file costs no space, so it works on a full disk. Where there are no
     /// hard links the save goes on without one.
-    void keepBackup() const {
+    void keepBackup() const try {
+        if (inTheWay(backupPath())) setAside(backupPath());
         const std::string link = backupPath() + ".new";
         std::error_code error;
         fs::remove(link, error);
         fs::create_hard_link(_path, link, error);
         if (!error) fs::rename(link, backupPath(), error);
+    } catch (const std::system_error& error) {
+        logLine("cannot keep a last good copy of " + _path + ": " + error.code().message());
     }
 
     std::string _path;
     Json _data = Json::object();
     Json _written = Json::object();
-    bool _damaged = false;
-    bool _setAside = false;
+    /// Until the first write after a recovery.
+    bool _recovering = false;
+    std::vector<std::string> _unreadable;
 };
 
 }  // namespace

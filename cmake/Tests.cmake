@@ -10,7 +10,8 @@ add_executable(tests ${test_sources})
 target_include_directories(tests PRIVATE tests)
 target_link_libraries(tests PRIVATE support randomPlayer packer GTest::gmock GTest::gtest_main PkgConfig::httplib)
 target_compile_definitions(tests PRIVATE ZESTORIA_ASSETS="${PROJECT_SOURCE_DIR}/assets"
-    ZESTORIA_PACKS="${ZESTORIA_PACKS}" ZESTORIA_PROGRAM="$<TARGET_FILE:zestoria>")
+    ZESTORIA_PACKS="${ZESTORIA_PACKS}" ZESTORIA_PROGRAM="$<TARGET_FILE:zestoria>"
+    ZESTORIA_BUILD="${PROJECT_BINARY_DIR}" ZESTORIA_CMAKE="${CMAKE_COMMAND}")
 add_dependencies(tests zestoria)
 
 enable_testing()

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <regex>
 
 #include "support/Process.h"
 
@@ -93,6 +94,21 @@ TEST_F(Program, BadInputGivesOneLineAndWritesNothing) {
         expectRefusal({"--config", config}, reason);
     }
     EXPECT_THAT(folder.list(), ElementsAre("config.json"));
+}
+
+TEST_F(Program, TheDesktopEntryStartsTheInstalledGameWhateverThePrefix) {
+    for (const std::string prefix : {"usr", "My Games/zestoria"}) {
+        Process install({ZESTORIA_CMAKE, "--install", ZESTORIA_BUILD, "--prefix", folder / prefix});
+        ASSERT_EQ(install.finish(), 0) << install.output();
+        const std::string entry = folder.read(prefix + "/share/applications/zestoria.desktop");
+        std::smatch program;
+        ASSERT_TRUE(std::regex_search(entry, program, std::regex("\nExec=\"([^\"]*)\"\n"))) << entry;
+        executable = program[1];
+        EXPECT_EQ(executable, folder / prefix + "/bin/zestoria");
+        EXPECT_EQ(launch({"--version"}).finish(), 0);
+        EXPECT_THAT(folder.list(prefix + "/share/doc/zestoria"),
+                    ElementsAre("font-licence.txt", "soundfont-licence.txt"));
+    }
 }
 
 TEST_F(ProgramOnScreen, EscapeAndAClickOnYesOfTheStretchedStageEndIt) {

@@ -78,6 +78,10 @@ void levelStationAs::loadPopMenu() {
     if (!_stopped) _overlays.loadPopMenu();
 }
 
+void levelStationAs::openBank() {
+    if (!_stopped) _overlays.openBank();
+}
+
 void levelStationAs::wire(Clip& control, Action action) {
     _gate.wire(control, std::move(action));
 }

@@ -24,6 +24,7 @@ public:
     void startLevel();
     void stopLevel();
     void loadPopMenu() override;
+    void openBank() override;
 
     // What a station and its machines work with.
 

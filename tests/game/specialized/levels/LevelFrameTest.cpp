@@ -21,12 +21,19 @@ protected:
         cook.serve();
     }
 
-    void openBank() {
+    void startShortOfBacon() {
         startAt(Station::Food, [](SavedGame& save) { save.punctaj.set(kBaconPrice - 1); });
-        player.tap(cook.item(kBacon));
-        press("popUpBuy.bt_0");
-        press("popUpCoins.bt_0");
-        player.until("mcShop.bt_close");
+    }
+
+    /// Through the offer to buy what the player cannot pay for, or through the coin counter.
+    void openBank(bool fromCounter = false) {
+        if (fromCounter) {
+            player.tap("mcPunctaj");
+        } else {
+            player.tap(cook.item(kBacon));
+            press("popUpBuy.bt_0");
+            press("popUpCoins.bt_0");
+        }
     }
 };
 
@@ -153,23 +160,36 @@ TEST_F(Level, ALockedItemIsBoughtForCoinsOrForAVideo) {
     EXPECT_EQ(cook.item(kOnion).alpha(), 1);
 }
 
-TEST_F(Level, TheBankHoldsTheLevelUntilItIsClosed) {
-    openBank();
-    const double pausedAt = cook.patienceY();
-    player.back();
-    player.wait(100s);
-    EXPECT_FALSE(player.find("popMenuLobby"));
-    EXPECT_EQ(cook.patienceY(), pausedAt);
+TEST_F(Level, TheBankHoldsTheLevelUntilItIsClosedWhicheverWayItOpened) {
+    for (const bool fromCounter : {false, true}) {
+        SCOPED_TRACE(fromCounter ? "from the coin counter" : "from the offer");
+        startShortOfBacon();
+        cook.put(kPatty, "mcTigaie");
+        openBank(fromCounter);
+        player.tap("btMenu");  // which the panel lets through as it slides in
+        player.back();
+        player.until("mcShop.bt_close");
+        const double pausedAt = cook.patienceY();
+        const double cookedTo = cook.barX();
+        player.wait(100s);
+        EXPECT_FALSE(player.find("popMenuLobby"));
+        EXPECT_FALSE(player.find("popEndDay"));
+        EXPECT_EQ(cook.patienceY(), pausedAt);
+        EXPECT_EQ(cook.barX(), cookedTo);
 
-    player.tap("mcShop.bt_close");
-    player.wait(1s);
-    cook.put(kBun, "mcFarfurie");
-    EXPECT_TRUE(cook["btDone"].visible());
-    EXPECT_GT(cook.patienceY(), pausedAt);
+        player.tap("mcShop.bt_close");
+        player.wait(1s);
+        cook.put(kBun, "mcFarfurie");
+        EXPECT_TRUE(cook["btDone"].visible());
+        EXPECT_GT(cook.patienceY(), pausedAt);
+        EXPECT_GT(cook.barX(), cookedTo);
+    }
 }
 
 TEST_F(Level, TheHomeButtonLeavesNothingOfItBehind) {
+    startShortOfBacon();
     openBank();
+    player.until("mcShop.bt_close");
     player.tap("btStopAll");
     player.until("btShop");
     player.wait(1s);

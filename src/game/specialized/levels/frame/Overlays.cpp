@@ -36,6 +36,11 @@ void Overlays::loadPopMenu() {
     wireAnswers(*_mcPop, _hooks.leave);
 }
 
+void Overlays::openBank() {
+    if (open() || _vars.saved().inFirstRun()) return;
+    goShop();
+}
+
 void Overlays::clickItem(ItemCode code) {
     // The first guided run needs its coins, and its bank has no way out.
     if (_vars.saved().inFirstRun()) return;

@@ -22,6 +22,8 @@ public:
     /// Shows a popup with `btYes` and `btCancel` at once.
     void ask(std::string_view popup, Action onYes);
     void loadPopMenu();
+    /// Opens the bank while nothing else is open.
+    void openBank();
     /// Offers to unlock an item.
     void clickItem(ItemCode code);
 

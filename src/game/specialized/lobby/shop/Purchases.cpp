@@ -2,6 +2,7 @@
 
 #include "game/reusables/shopClass.h"
 #include "game/reusables/ui/Outcomes.h"
+#include "game/reusables/ui/PausableLevel.h"
 #include "game/reusables/ui/Sounds.h"
 #include "game/reusables/videoReward.h"
 #include "game/specialized/lobby/RestaurantGame.h"
@@ -23,8 +24,9 @@ void Purchases::goShop() {
 }
 
 void Purchases::goShopCoins() {
-    const bool levelHasItOpen = lobby().levelHost().isVisiting() && ShopMc{lobby()}.isOpen();
-    if (!levelHasItOpen) open(kBankPage);
+    // Over a level the bank is the level's own, so that the level holds still beneath it.
+    if (!lobby().levelHost().isVisiting()) return open(kBankPage);
+    if (vars().bbLevel) vars().bbLevel->openBank();
 }
 
 void Purchases::cumparaStatie(Station station) {

@@ -57,7 +57,6 @@ void LevelHost::reloadLevel() {
 
 void LevelHost::unload() {
     _level->remove();
-    lobby().purchases().dismiss();
     lobby().loadingScreen().show();
 }
 

@@ -35,6 +35,9 @@ public:
     Clip& systemLayer() { return _systemLayer; }
 
     void step();
+    /// What has been removed since the last step ended. It acts no more but can still be looked at, by
+    /// whatever takes its place.
+    const std::vector<std::unique_ptr<Clip>>& justRemoved() const { return _removed; }
 
     /// The back key. It goes to the topmost thing on the system layer, if there is one, and else to the
     /// stage.

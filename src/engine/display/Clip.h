@@ -47,6 +47,8 @@ public:
 
     const std::string& name() const { return _name; }
     std::string_view libraryName() const;
+    /// What a clip like this one is made from: nothing for one that code made.
+    const Symbol& symbol() const { return _symbol; }
     /// The names from the stage down, for messages.
     std::string path() const;
     /// Whether it came with a frame of its parent, rather than from code.

@@ -2,17 +2,21 @@
 
 #include "engine/core/Random.h"
 #include "engine/display/Clip.h"
+#include "game/reusables/ui/VeilHandOver.h"
 
 namespace zest {
 
 // The ways in which all screens show and move their clips.
 
-/// How every popup appears: from nothing, over 0.6 s. Gives the clip back.
+/// How every popup appears: from nothing, over 0.6 s, but on a stage that stays dimmed if it takes the place
+/// of another. Gives the clip back.
 template <class T>
 T& fadeIn(T& popup) {
+    constexpr Duration kFade = 0.6s;
     popup.setAlpha(0);
     popup.setVisible(true);
-    popup.tween(popup, {.alpha = 1}, 0.6s);
+    popup.tween(popup, {.alpha = 1}, kFade);
+    keepStageDimmed(popup, kFade);
     return popup;
 }
 

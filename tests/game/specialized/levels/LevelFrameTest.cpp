@@ -1,3 +1,4 @@
+#include "engine/Runtime.h"
 #include "game/reusables/ui/PausableLevel.h"
 #include "support/StationTest.h"
 
@@ -11,6 +12,18 @@ using testing::IsEmpty;
 constexpr ItemCode kBacon = 1, kOnion = 6, kCheese = 2, kBun = 3, kPatty = 8, kEgg = 13, kMustard = 16,
                    kCola = 17;
 constexpr int kBaconPrice = 180;
+
+/// How much light the black fills over the whole stage let through, as the window paints them.
+double lightThroughVeils(Runtime& runtime) {
+    double light = 1;
+    for (const Sprite& sprite : drawList(runtime.stage()).sprites) {
+        const auto* colour = std::get_if<Colour>(&sprite.look);
+        const bool veil = colour && *colour == Colour::hex(0x000000) &&
+                          sprite.transform.apply(sprite.rect).encloses(kStage);
+        if (veil) light *= 1 - sprite.alpha;
+    }
+    return light;
+}
 
 class Level : public StationTest {
 protected:
@@ -184,6 +197,32 @@ TEST_F(Level, TheBankHoldsTheLevelUntilItIsClosedWhicheverWayItOpened) {
         EXPECT_GT(cook.patienceY(), pausedAt);
         EXPECT_GT(cook.barX(), cookedTo);
     }
+}
+
+TEST_F(Level, TheStageStaysDimmedFromOnePopupToTheNext) {
+    constexpr double kOneVeil = 0.38;  // of the light
+    const auto brightestUntilShown = [this](const std::string& popup) {
+        double brightest = 0;
+        player.waitFor(
+            [&] {
+                brightest = std::max(brightest, lightThroughVeils(player.runtime()));
+                return player.shown(popup) && player.clip(popup).alpha() == 1;
+            },
+            popup);
+        return brightest;
+    };
+
+    startAt(Station::Food);
+    cook.put(kBun, "mcFarfurie");
+    cook.tap("btDone");
+    brightestUntilShown("popFinish");
+    EXPECT_NEAR(brightestUntilShown("popEndDay"), kOneVeil, 0.01) << "from the order check to the result";
+
+    startShortOfBacon();
+    player.tap(cook.item(kBacon));
+    brightestUntilShown("popUpBuy");
+    player.tap("popUpBuy.bt_0");
+    EXPECT_NEAR(brightestUntilShown("popUpCoins"), kOneVeil, 0.01) << "from the offer to the coins popup";
 }
 
 TEST_F(Level, TheHomeButtonLeavesNothingOfItBehind) {

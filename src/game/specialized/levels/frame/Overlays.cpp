@@ -32,7 +32,7 @@ void Overlays::ask(std::string_view popup, Action onYes) {
 
 void Overlays::loadPopMenu() {
     if (open() || _vars.saved().inFirstRun()) return;
-    showPaused(fadeIn(outpostOf(_level, _vars._mcRoot->add("popMenuLobby"))));
+    showPaused([this]() -> auto& { return fadeIn(outpostOf(_level, _vars._mcRoot->add("popMenuLobby"))); });
     wireAnswers(*_mcPop, _hooks.leave);
 }
 
@@ -45,20 +45,14 @@ void Overlays::clickItem(ItemCode code) {
     // The first guided run needs its coins, and its bank has no way out.
     if (_vars.saved().inFirstRun()) return;
 
-    if (_vars.saved().itemPrice(_station, code).video() && _vars._videoBol) {
-        showPaused(_level.add<buyItemsVideoClass>(_vars, _station, code));
-    } else {
-        showPaused(_level.add<buyItemsClass>(_vars, _station, code));
-    }
+    const bool forVideo = _vars.saved().itemPrice(_station, code).video() && _vars._videoBol;
+    showPaused([this, forVideo, code]() -> Clip& {
+        if (forVideo) return _level.add<buyItemsVideoClass>(_vars, _station, code);
+        return _level.add<buyItemsClass>(_vars, _station, code);
+    });
     on(*_mcPop, kClosePop, [this] { close(); });
     on(*_mcPop, kBuyItems, [this] { buyItems(); });
     on(*_mcPop, kPopCoins, [this] { popCoins(); });
-}
-
-void Overlays::showPaused(Clip& popup) {
-    if (_mcPop) _mcPop->remove();
-    _mcPop = popup;
-    _hooks.pause(true);
 }
 
 void Overlays::wireAnswers(Clip& popup, Action onYes) {
@@ -75,7 +69,7 @@ void Overlays::buyItems() {
 }
 
 void Overlays::popCoins() {
-    showPaused(_level.add<buyCoinsClass>(_vars));
+    showPaused([this]() -> auto& { return _level.add<buyCoinsClass>(_vars); });
     on(*_mcPop, kClosePop, [this] { close(); });
     on(*_mcPop, kBuyCoins, [this] { goShop(); });
 }
@@ -85,8 +79,7 @@ void Overlays::goShop() {
     ShopMc(root).slideIn();
     _bankWatch = whenGone(_level, root, [&root] { ShopMc(root).slideOut(); });
 
-    auto& shop = _scene.add<shopClass>(_vars, root);
-    showPaused(shop);
+    auto& shop = showPaused([this, &root]() -> shopClass& { return _scene.add<shopClass>(_vars, root); });
     shop.enableShop();
     on(shop, kCloseShop, [this] { closeShop(); });
     on(shop, kCoinsXP, [this] { animXPClass::play(*this, _vars); });

@@ -28,8 +28,16 @@ public:
     void clickItem(ItemCode code);
 
 private:
-    /// Puts `popup` in the place of whatever is open, and holds the level still until it closes.
-    void showPaused(Clip& popup);
+    /// Puts what `make` gives in the place of whatever is open, and holds the level still until it closes.
+    /// What is open goes first, so that the stage stays dimmed from the one to the other.
+    template <class Make>
+    auto& showPaused(Make make) {
+        if (_mcPop) _mcPop->remove();
+        auto& popup = make();
+        _mcPop = popup;
+        _hooks.pause(true);
+        return popup;
+    }
     void wireAnswers(Clip& popup, Action onYes);
     void buyItems();
     void popCoins();

@@ -236,12 +236,27 @@ VarClass& Driver::vars() const {
     return app().main.vars;
 }
 
+std::string Driver::drawPng(const DrawList& list, int width, int height) const {
+    return app().graphics.drawPng(list, Colour::hex(0), width, height);
+}
+
 void Driver::shot(const std::string& file, int width, int height) const {
-    const std::string png =
-        app().graphics.drawPng(drawList(runtime().stage()), Colour::hex(0), width, height);
-    if (!(std::ofstream{file, std::ios::binary} << png).flush()) {
+    if (!(std::ofstream{file, std::ios::binary} << drawPng(drawList(runtime().stage()), width, height))
+             .flush()) {
         throw std::runtime_error("cannot write " + file);
     }
+}
+
+Bitmap Driver::look(const Clip& clip) const {
+    constexpr Rect kAnywhere{-1e5, -1e5, 2e5, 2e5};
+    const Transform place = clip.stageTransform();
+    DrawList list = drawList(clip, kAnywhere);
+    for (Sprite& sprite : list.sprites) {
+        sprite.transform = place * sprite.transform;
+        sprite.window = place.apply(sprite.window).intersection(kStage);
+    }
+    constexpr int kWidth = static_cast<int>(kStage.width), kHeight = static_cast<int>(kStage.height);
+    return app().graphics.decodePng(drawPng(list, kWidth, kHeight)).value();
 }
 
 }  // namespace zest

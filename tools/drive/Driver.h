@@ -82,6 +82,8 @@ public:
     VarClass& vars() const;
     SavedGame& saved() const { return vars().saved(); }
     void shot(const std::string& file, int width = 1024, int height = 600) const;
+    /// The clip alone where the stage shows it, one pixel to a stage pixel, on black.
+    Bitmap look(const Clip& clip) const;
 
     DriverOptions options;
     Journal journal;
@@ -95,6 +97,8 @@ private:
     struct App;
 
     App& app() const;
+    /// A PNG file of that many pixels.
+    std::string drawPng(const DrawList& list, int width, int height) const;
     void step();
     /// Reports what went wrong in the game, and ends the app if it has asked to end.
     void settle();

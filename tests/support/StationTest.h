@@ -25,11 +25,26 @@ struct Recipe {
     Station station;
     int fullPay;  // at station level 1
     void (*make)(Cook& cook);
+    /// The most that a customer may ask for at once, in the order that `make` takes it.
+    ItemCodes fullest;
 };
 
 /// What holds at every station. Each station's tests sign it up:
-///     INSTANTIATE_TEST_SUITE_P(Food, EveryStation, testing::Values(Recipe{Station::Food, 30, makeOrder}));
+///     INSTANTIATE_TEST_SUITE_P(Food, EveryStation,
+///                              testing::Values(Recipe{Station::Food, 30, makeOrder, {kBun, kPatty, ...}}));
 class EveryStation : public StationTest, public testing::WithParamInterface<Recipe> {};
+
+/// The codes of each list in turn.
+inline ItemCodes allOf(std::initializer_list<ItemCodes> lists) {
+    ItemCodes all;
+    for (const ItemCodes& list : lists) all.insert(all.end(), list.begin(), list.end());
+    return all;
+}
+
+/// The first few codes of a group.
+inline ItemCodes firstOf(ItemGroup group, int count) {
+    return ItemGroup{group.first, group.first + count - 1}.codes();
+}
 
 inline void PrintTo(const Recipe& recipe, std::ostream* out) {
     *out << keyOf(recipe.station);

@@ -1,8 +1,10 @@
+#include "game/rules/orders/BatterOrder.h"
 #include "support/StationTest.h"
 
 namespace zest {
 namespace {
 
+using namespace batter;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -30,9 +32,11 @@ void makeOrder(Cook& cook) {
     cook.put(cook.order(), "mcReteta");
 }
 
+const ItemCodes fullest = allOf({firstOf(kToppings, kMostToppings), firstOf(kSauces, kMostSauces)});
+
 INSTANTIATE_TEST_SUITE_P(Batter, EveryStation,
-                         testing::Values(Recipe{Station::Waffle, 40, makeOrder},
-                                         Recipe{Station::Pancake, 40, makeOrder}));
+                         testing::Values(Recipe{Station::Waffle, 40, makeOrder, fullest},
+                                         Recipe{Station::Pancake, 40, makeOrder, fullest}));
 
 class Batter : public StationTest, public testing::WithParamInterface<Station> {};
 

@@ -20,7 +20,10 @@ void makeOrder(Cook& cook) {
     cook.put(kDecorations.within(cook.order()), "mcReteta");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cakes, EveryStation, testing::Values(Recipe{Station::Cakes, 40, makeOrder}));
+INSTANTIATE_TEST_SUITE_P(Cakes, EveryStation,
+                         testing::Values(Recipe{
+                             Station::Cakes, 40, makeOrder,
+                             allOf({{kRound, kChocolateCream}, firstOf(kToppings, 3), {kCaramel}})}));
 
 class Cakes : public StationTest {
 protected:

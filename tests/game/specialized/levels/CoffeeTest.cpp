@@ -12,7 +12,10 @@ constexpr ItemCode kCup = 1, kMug = 2, kGoldCup = 3, kEspresso = 4, kHazelnut = 
                    kSponge = 10, kCupcake = 11, kVanilla = 13, kChocolate = 14, kHeart = 19, kCherry = 20,
                    kStrawberry = 22;
 
-INSTANTIATE_TEST_SUITE_P(Coffee, EveryStation, testing::Values(Recipe{Station::Coffee, 40, makeOrder}));
+INSTANTIATE_TEST_SUITE_P(Coffee, EveryStation,
+                         testing::Values(Recipe{Station::Coffee, 40, makeOrder,
+                                                allOf({{kCup, kEspresso, kWhippedCream, kSponge, kVanilla},
+                                                       firstOf(kDecorations, 3)})}));
 
 /// Everything is owned, and the machine is loaded with espresso.
 class Coffee : public StationTest {

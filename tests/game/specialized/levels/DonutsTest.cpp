@@ -28,7 +28,11 @@ void makeOrder(Cook& cook) {
     decorate(cook);
 }
 
-INSTANTIATE_TEST_SUITE_P(Donuts, EveryStation, testing::Values(Recipe{Station::Donuts, 40, makeOrder}));
+INSTANTIATE_TEST_SUITE_P(
+    Donuts, EveryStation,
+    testing::Values(Recipe{
+        Station::Donuts, 40, makeOrder,
+        allOf({firstOf(kToppings, kMostToppings), firstOf(kSauces, 2), {kDrinks.first}})}));
 
 class Donuts : public StationTest {
 protected:

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "support/Sight.h"
 #include "support/StationTest.h"
 
 namespace zest {
@@ -26,6 +27,15 @@ std::string describe(const Clip& dish) {
               << describe(*part) << ") ";
     }
     return words.str();
+}
+
+/// The dishes that a level or a postcard shows.
+std::vector<const Clip*> dishesOn(const Clip& holder) {
+    std::vector<const Clip*> dishes;
+    for (const char* name : {"mcFarfurie", "mcPrep1", "mcPrep2", "mcReteta"}) {
+        if (const Clip* dish = holder.find(name)) dishes.push_back(dish);
+    }
+    return dishes;
 }
 
 TEST_P(EveryStation, TheTutorialArrowLeadsToAPerfectDish) {
@@ -58,6 +68,25 @@ TEST_P(EveryStation, EveryOrderCanBeMadeForFullPay) {
     }
 }
 
+TEST_P(EveryStation, NoPartOfTheFullestDishIsHiddenAndThePostcardKeepsItUnderTheGreeting) {
+    constexpr double kHidden = 0.1;  // of a part's own pixels: too few to make it out
+    startAt(GetParam().station, ownAllItems);
+    // The cook makes the fullest dish, whatever this customer wanted, and serves it to them.
+    const ItemCodes ordered = std::exchange(vars()._arrReteta, GetParam().fullest);
+    GetParam().make(cook);
+    vars()._arrReteta = ordered;
+    for (const Clip* dish : dishesOn(cook.scene())) expectEachPartShows(player, *dish, kHidden);
+    cook.serve();
+
+    player.tap("popEndDay.bt_share");
+    const Clip& postcard = player.clip("popUpShare");
+    const double greetingBottom = postcard["mcGreeting"].stageBounds().bottom();
+    for (const Clip* dish : dishesOn(postcard)) {
+        expectEachPartShows(player, *dish, kHidden);
+        EXPECT_GT(topOf(player, *dish), greetingBottom) << dish->path();
+    }
+}
+
 TEST_P(EveryStation, ThePostcardShowsTheServedDishAndItsCustomer) {
     constexpr int kOrders = 4;
     for (int round = 0; round < kOrders; ++round) {
@@ -68,13 +97,9 @@ TEST_P(EveryStation, ThePostcardShowsTheServedDishAndItsCustomer) {
 
         const Clip& postcard = player.clip("popUpShare");
         EXPECT_EQ(postcard["mcClient"].frame(), vars()._client);
-        int dishes = 0;
-        for (const char* name : {"mcFarfurie", "mcPrep1", "mcPrep2", "mcReteta"}) {
-            if (!postcard.find(name)) continue;
-            ++dishes;
-            EXPECT_EQ(describe(postcard[name]), describe(cook[name]));
-        }
-        EXPECT_GT(dishes, 0);
+        const std::vector<const Clip*> dishes = dishesOn(postcard);
+        for (const Clip* dish : dishes) EXPECT_EQ(describe(*dish), describe(cook[dish->name()]));
+        EXPECT_FALSE(dishes.empty());
         if (const Clip* base = postcard.find("mcReteta")) {
             EXPECT_EQ(base->frame(), cook["mcReteta"].frame());
         }

@@ -11,7 +11,10 @@ using testing::ElementsAre;
 constexpr ItemCode kCheese = 2, kBun = 3, kRoll = 4, kPatty = 8, kFries = 10, kSteak = 12, kMustard = 16,
                    kCola = 17, kOrangeade = 18;
 
-INSTANTIATE_TEST_SUITE_P(Food, EveryStation, testing::Values(Recipe{Station::Food, 30, makeOrder}));
+INSTANTIATE_TEST_SUITE_P(Food, EveryStation,
+                         testing::Values(Recipe{
+                             Station::Food, 30, makeOrder,
+                             allOf({{kBun, kPatty}, kToppings, firstOf(kSauces, 2), {kCola}})}));
 
 class Food : public StationTest {
 protected:

@@ -33,7 +33,11 @@ void makeOrder(Cook& cook) {
     cook.put(kDecorations.within(cook.order()), "mcReteta");
 }
 
-INSTANTIATE_TEST_SUITE_P(Icecream, EveryStation, testing::Values(Recipe{Station::Icecream, 40, makeOrder}));
+INSTANTIATE_TEST_SUITE_P(
+    Icecream, EveryStation,
+    testing::Values(Recipe{
+        Station::Icecream, 40, makeOrder,
+        allOf({{kGlass}, kScoops.codes(), firstOf(kToppings, kMostToppings), firstOf(kSauces, 2)})}));
 
 class Icecream : public StationTest {
 protected:

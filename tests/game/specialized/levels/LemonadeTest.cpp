@@ -37,7 +37,9 @@ void makeOrder(Cook& cook) {
     cook.put(kExtras.within(cook.order()), "mcReteta");
 }
 
-INSTANTIATE_TEST_SUITE_P(Lemonade, EveryStation, testing::Values(Recipe{Station::Lemonade, 40, makeOrder}));
+INSTANTIATE_TEST_SUITE_P(Lemonade, EveryStation,
+                         testing::Values(Recipe{Station::Lemonade, 40, makeOrder,
+                                                allOf({{kJar, kOrange}, firstOf(kExtras, 4)})}));
 
 class Lemonade : public StationTest {
 protected:

@@ -13,7 +13,9 @@ using testing::IsEmpty;
 
 constexpr ItemCode kPepperoni = 1, kMushroom = 3, kHam = 7, kBasil = 17;
 
-INSTANTIATE_TEST_SUITE_P(Pizza, EveryStation, testing::Values(Recipe{Station::Pizza, 40, makeOrder}));
+INSTANTIATE_TEST_SUITE_P(Pizza, EveryStation,
+                         testing::Values(Recipe{Station::Pizza, 40, makeOrder,
+                                                firstOf(kToppings, kMostOrdered)}));
 
 using Pizza = StationTest;
 

@@ -1,4 +1,5 @@
 #include "game/rules/orders/SeafoodOrder.h"
+#include "support/Sight.h"
 #include "support/StationTest.h"
 
 namespace zest {
@@ -20,7 +21,10 @@ void makeOrder(Cook& cook) {
     cook.put({cook.order().begin() + 1, cook.order().end()}, "mcReteta");
 }
 
-INSTANTIATE_TEST_SUITE_P(Seafood, EveryStation, testing::Values(Recipe{Station::Seafood, 30, makeOrder}));
+INSTANTIATE_TEST_SUITE_P(Seafood, EveryStation,
+                         testing::Values(Recipe{
+                             Station::Seafood, 30, makeOrder,
+                             allOf({{kCrab, kNoodles}, firstOf(kExtras, 4), firstOf(kSauces, 2)})}));
 
 class Seafood : public StationTest {
 protected:
@@ -59,6 +63,23 @@ TEST_F(Seafood, AReplaceActsOnWhatAskedForIt) {
 
     cook.serve();
     EXPECT_THAT(vars()._arrElemPuse, ElementsAre(kCrab, kNoodles));
+}
+
+TEST_F(Seafood, EachItemOnAFullPlatterCanBeNamedWhateverTheMain) {
+    constexpr double kNameable = 0.5;  // of an item's own pixels
+    for (ItemCode main = kMains.first; main <= kMains.last; ++main) {
+        SCOPED_TRACE("main " + std::to_string(main));
+        if (main != kMains.first) startAt(Station::Seafood, ownAllItems);
+        const ItemCode garnish = kGarnishes.codeOf(main % kGarnishes.size() + 1);
+        fry(cook, main);
+        cook.put(allOf({{garnish}, kExtras.codes(), kSauces.codes()}), "mcReteta");
+        expectEachPartShows(player, cook["mcReteta"], kNameable);
+
+        cook.serve();
+        player.tap("popEndDay.bt_share");
+        expectEachPartShows(player, player.clip("popUpShare.mcReteta"), kNameable);
+        player.quit();
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "game/rules/orders/CakesOrder.h"
+#include "support/Sight.h"
 #include "support/StationTest.h"
 
 namespace zest {
@@ -89,6 +90,18 @@ TEST_F(Cakes, ThePayGoesByTheBaseOnThePlateAndNotByTheOneInTheOven) {
     cook.serve();
     EXPECT_EQ(vars()._nrCoins, 40);
     EXPECT_FALSE(cook["mcGlow"].visible());
+}
+
+TEST_F(Cakes, EveryCreamAndSauceShowsOnACakeThatHasThemAll) {
+    constexpr double kHidden = 0.1;  // of a layer's own pixels: too few to make it out
+    for (const ItemCode base : kBases.codes()) {
+        SCOPED_TRACE("base " + std::to_string(base));
+        if (base != kBases.first) startAt(Station::Cakes, ownAllItems);
+        bakeOntoPlate(cook, base);
+        cook.put(kDecorations.codes(), "mcReteta");
+        expectEachPartShows(player, cook["mcReteta"], kHidden);
+        player.quit();
+    }
 }
 
 }  // namespace

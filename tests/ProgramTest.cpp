@@ -66,6 +66,8 @@ protected:
         return eventually([this] { return xdotool("search --onlyvisible --name Zestoria"); });
     }
 
+    void endDisplay() const { _server.signal(SIGTERM); }
+
 private:
     Process _server{{"sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 1280x720x24 2>/dev/null"}};
 };
@@ -119,6 +121,22 @@ TEST_F(ProgramOnScreen, EscapeAndAClickOnYesOfTheStretchedStageEndIt) {
         eventually([&] { return xdotool("mousemove 560 470 key Escape click 1") && !game.running(); }));
     EXPECT_EQ(game.finish(), 0) << game.output();
     EXPECT_THAT(folder.list(".local/share/zestoria"), testing::Contains("gamePlayTime.json"));
+}
+
+TEST_F(ProgramOnScreen, ADisplayThatGoesEndsItAsClosingTheWindowDoes) {
+    // The server goes last, as nothing can be shown after it.
+    const std::vector<std::pair<std::string, std::function<void()>>> ends{
+        {"window", [this] { ASSERT_TRUE(xdotool("search --name Zestoria windowclose")); }},
+        {"server", [this] { endDisplay(); }}};
+    for (const auto& [name, end] : ends) {
+        Process game = launch({"--data-dir", folder / name});
+        // The title has set the sound switches by then, and only the end of the game writes them.
+        ASSERT_TRUE(eventually([&] { return game.output().find("view: Start game") != std::string::npos; }));
+        end();
+        ASSERT_TRUE(eventually([&] { return !game.running(); })) << name;
+        EXPECT_EQ(game.finish(), 0) << game.output();
+        EXPECT_THAT(folder.read(name + "/gamePlayTime.json"), HasSubstr("\"_vol\":1")) << name;
+    }
 }
 
 TEST_F(ProgramOnScreen, ASecondCopyIsRefusedUntilASignalHasEndedTheFirstInGoodOrder) {

@@ -3,7 +3,10 @@
 #include <atomic>
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
 
+#include "engine/core/Log.h"
+#include "platform/sdl/DisplayLoss.h"
 #include "platform/sdl/Input.h"
 #include "platform/sdl/Pacer.h"
 
@@ -34,7 +37,7 @@ void play(Runtime& runtime, Window& window, const std::function<void(Runtime&)>&
     Input input(runtime, window);
     // The first frame takes long to draw, so the steps that pass until the title is up come before it.
     Pacer pacer(now() - Pacer::kMostStepsAtOnce * kStep);
-    while (!runtime.ending() && !askedToEnd) {
+    while (!runtime.ending() && !askedToEnd && !displayLost()) {
         handleEventsUntil(pacer.nextStep(), input);
         runtime.setTilt(window.tilt(runtime.pointer()));
         for (int steps = pacer.stepsAt(now()); steps > 0 && !runtime.ending(); --steps) runtime.step();
@@ -54,6 +57,11 @@ void runMainLoop(Runtime& runtime, Window& window, const std::function<void(Runt
         runtime.fail(error.what());
     }
     runtime.shutDown();
+    if (displayLost()) {
+        // Everything is saved now, and SDL would wait for ever on the display to take the window down.
+        if (runtime.failure()) logLine(*runtime.failure());
+        std::_Exit(runtime.failure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    }
     if (runtime.failure()) throw std::runtime_error(*runtime.failure());
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "platform/Heap.h"
 #include "platform/sdl/Bitmaps.h"
+#include "platform/sdl/DisplayLoss.h"
 
 namespace zest {
 namespace {
@@ -31,6 +32,7 @@ Window::Window(Mode mode)
       _renderer(made(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "draw in the window")),
       _canvas(_renderer.get()) {
     SDL_SetWindowMinimumSize(_window.get(), kWidth / 4, kHeight / 4);
+    watchDisplay(_window.get());
     SDL_ShowWindow(_window.get());
 }
 

@@ -8,7 +8,8 @@
 
 namespace zest {
 
-/// The game's window with the stage stretched over it, and the real device behind it.
+/// The game's window with the stage stretched over it, and the real device behind it. It notes when the
+/// display goes, rather than let that end the process.
 class Window final : public Device {
 public:
     enum class Mode { FullScreen, Windowed };

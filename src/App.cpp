@@ -11,6 +11,7 @@
 #include "platform/local/LocalServers.h"
 #include "platform/local/LocalServices.h"
 #include "platform/sdl/MainLoop.h"
+#include "platform/sdl/PlayerMessages.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlGraphics.h"
 #include "platform/sdl/SdlSession.h"
@@ -22,7 +23,7 @@ void runApp(const AppOptions& options, const std::function<void(Runtime&)>& afte
     returnLargeBlocks();
     const Settings settings = options.configFile ? readConfigFile(*options.configFile) : Settings{};
     const SdlSession session;
-    const DataFolderLock lock(options.dataFolder);
+    const DataFolderLock lock(options.dataFolder, tellWarning);
 
     Window window(options.windowed ? Window::Mode::Windowed : Window::Mode::FullScreen);
     const std::unique_ptr<Audio> audio = openSdlAudio();

@@ -1,7 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "App.h"
-#include "engine/core/Log.h"
+#include "platform/sdl/PlayerMessages.h"
 
 namespace zest {
 namespace {
@@ -34,6 +34,6 @@ int main(int argc, char** argv) try {
     if (const auto options = zest::readOptions(argc, argv)) zest::runApp(*options);
     return 0;
 } catch (const std::exception& error) {
-    zest::logLine(error.what());
+    zest::tellFault(error.what());
     return 1;
 }

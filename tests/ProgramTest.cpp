@@ -16,6 +16,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::MatchesRegex;
+using testing::Not;
 using Words = std::vector<std::string>;
 
 /// Tries until it succeeds, or until even a busy machine has had time enough.
@@ -29,13 +30,11 @@ bool eventually(const std::function<bool()>& attempt) {
 
 class Program : public testing::Test {
 protected:
-    Process launch(const Words& arguments) const {
-        // There is no sound device. Graphics drivers keep memory to the end, which is not the game's leak.
-        Words words{"--ignore-environment", "DISPLAY=" + display,          "HOME=" + folder.path(),
-                    "SDL_AUDIODRIVER=none", "ASAN_OPTIONS=detect_leaks=0", executable};
-        words.insert(words.end(), arguments.begin(), arguments.end());
-        return Process(words);
-    }
+    /// As CI starts it, where nobody could close a message box.
+    Process launch(const Words& arguments) const { return start({"CI=true"}, arguments); }
+
+    /// As a desktop menu starts it: nobody sees what it writes to the standard error stream.
+    Process launchFromMenu(const Words& arguments) const { return start({}, arguments); }
 
     void expectRefusal(const Words& arguments, const std::string& reason) const {
         Process game = launch(arguments);
@@ -47,6 +46,16 @@ protected:
     ScratchFolder folder;
     std::string executable = ZESTORIA_PROGRAM;
     std::string display;
+
+private:
+    Process start(Words words, const Words& arguments) const {
+        // There is no sound device. Graphics drivers keep memory to the end, which is not the game's leak.
+        words.insert(words.begin(), {"--ignore-environment", "DISPLAY=" + display, "HOME=" + folder.path(),
+                                     "SDL_AUDIODRIVER=none", "ASAN_OPTIONS=detect_leaks=0"});
+        words.push_back(executable);
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        return Process(words);
+    }
 };
 
 /// With a display of 1280 by 720 that has no graphics card and no window manager.
@@ -58,9 +67,19 @@ protected:
         display = ":" + std::to_string(std::stoi(_server.output()));
     }
 
-    bool xdotool(const std::string& command) const {
-        return Process({"DISPLAY=" + display, "sh", "-c", "xdotool " + command}).finish() == 0;
+    bool onDisplay(const std::string& command) const {
+        return Process({"DISPLAY=" + display, "sh", "-c", command}).finish() == 0;
     }
+
+    bool xdotool(const std::string& command) const { return onDisplay("xdotool " + command); }
+
+    /// A message box of one line, as the game shows it when its errors would go unseen.
+    bool boxShows(const std::string& title) const {
+        return onDisplay("xwininfo -root -children | grep -qF '\"" + title + "\"'");
+    }
+
+    /// The box lies a third of the way down the display, with its button under its text.
+    bool pressOk() const { return xdotool("mousemove 640 279 click 1"); }
 
     bool windowOpens() const {
         return eventually([this] { return xdotool("search --onlyvisible --name Zestoria"); });
@@ -85,8 +104,10 @@ TEST_F(Program, BadInputGivesOneLineAndWritesNothing) {
     expectRefusal({"--fullscreen"}, "--fullscreen");
     expectRefusal({"--data-dir"}, "--data-dir");
     expectRefusal({"--data-dir", ""}, "--data-dir");
-    expectRefusal({"--config", config}, "config.json cannot be read");
-    expectRefusal({"--config", folder.path()}, "cannot be read");
+    expectRefusal({"--config", config}, "config.json does not exist");
+    expectRefusal({"--config", folder.path()}, "is a folder");
+    folder.write("config.json", std::string((1 << 20) + 1, ' '));
+    expectRefusal({"--config", config}, "config.json is larger than 1 MiB");
     for (const auto& [text, reason] : {std::pair{"{\"storeId\": ", "not one JSON object"},
                                        {"[]", "not one JSON object"},
                                        {"{\"storeId\": 5}", "needs a text for \"storeId\""},
@@ -155,7 +176,28 @@ TEST_F(ProgramOnScreen, AnUnwritableDataFolderIsOnlyAWarning) {
     ASSERT_TRUE(windowOpens());
     game.signal(SIGTERM);
     EXPECT_EQ(game.finish(), 0);
-    EXPECT_THAT(game.output(), HasSubstr("warning: cannot write to"));
+    EXPECT_THAT(game.output(),
+                HasSubstr("warning: cannot write to " + folder / "file/data (not a directory)"));
+}
+
+TEST_F(ProgramOnScreen, StartedFromAMenuItShowsItsFaultOrWarningInABoxToo) {
+    folder.write("config.json", std::string((1 << 20) + 1, ' '));
+    Process fault = launchFromMenu({"--config", folder / "config.json"});
+    ASSERT_TRUE(eventually([&] { return boxShows("Zestoria: error") || !fault.running(); }));
+    ASSERT_TRUE(fault.running()) << "it waits for the player";
+    ASSERT_TRUE(pressOk());
+    ASSERT_TRUE(eventually([&] { return !fault.running(); }));
+    EXPECT_EQ(fault.finish(), 1);
+    EXPECT_THAT(fault.output(), HasSubstr("is larger than 1 MiB"));
+
+    folder.write("file", "");
+    Process warned = launchFromMenu({"--windowed", "--data-dir", folder / "file/data"});
+    ASSERT_TRUE(eventually([&] { return boxShows("Zestoria: warning") || !warned.running(); }));
+    EXPECT_THAT(warned.output(), Not(HasSubstr("screen view"))) << "it goes on once the player has read it";
+    ASSERT_TRUE(pressOk());
+    ASSERT_TRUE(windowOpens());
+    warned.signal(SIGTERM);
+    EXPECT_EQ(warned.finish(), 0);
 }
 
 TEST_F(ProgramOnScreen, InstalledItFindsItsPacksAndNamesOneThatIsMissingOrDamaged) {

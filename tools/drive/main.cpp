@@ -25,7 +25,7 @@ int main(int argc, char** argv) try {
     options.date = *start;
     if (!configFile.empty()) options.settings = zest::readConfigFile(configFile);
 
-    const zest::DataFolderLock lock{options.dataFolder};
+    const zest::DataFolderLock lock{options.dataFolder, zest::logWarning};
     zest::Driver driver{options};
     driver.launch();
     for (std::string line; driver.running() && std::getline(std::cin, line);) {

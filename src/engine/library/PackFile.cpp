@@ -5,8 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <stdexcept>
 #include <vector>
+
+#include "engine/core/Reason.h"
 
 namespace zest {
 namespace {
@@ -28,24 +31,31 @@ std::vector<Mapped>& mappedPacks() {
 PackFile::PackFile(const std::string& folder, std::string_view module)
     : _path(folder + "/" + std::string(module) + ".pack") {
     const int file = open(_path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) return;
+    if (file < 0) {
+        _fault = errno == ENOENT ? "it is missing" : "it cannot be read: " + reasonOf(errno);
+        return;
+    }
     struct stat status {};
-    if (fstat(file, &status) == 0 && status.st_size > 0) {
-        const auto size = static_cast<std::size_t>(status.st_size);
-        void* start = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0);
-        if (start != MAP_FAILED) {
-            _mapping = std::shared_ptr<const void>(
-                start, [size](const void* mapped) { munmap(const_cast<void*>(mapped), size); });
-            _bytes = {static_cast<const char*>(start), size};
-            std::erase_if(mappedPacks(), [](const Mapped& mapped) { return mapped.start.expired(); });
-            mappedPacks().push_back({_mapping, size});
-        }
+    fstat(file, &status);
+    const auto size = static_cast<std::size_t>(status.st_size);
+    void* start = S_ISREG(status.st_mode) && size > 0 ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0)
+                                                      : MAP_FAILED;
+    if (start != MAP_FAILED) {
+        _mapping = std::shared_ptr<const void>(
+            start, [size](const void* mapped) { munmap(const_cast<void*>(mapped), size); });
+        _bytes = {static_cast<const char*>(start), size};
+        std::erase_if(mappedPacks(), [](const Mapped& mapped) { return mapped.start.expired(); });
+        mappedPacks().push_back({_mapping, size});
+    } else {
+        _fault = S_ISDIR(status.st_mode) ? "it is a folder"
+                 : size == 0             ? "it is empty"
+                                         : "it cannot be read: " + reasonOf(errno);
     }
     close(file);
 }
 
 std::shared_ptr<const Pack> PackFile::read(std::size_t most) try {
-    if (!_mapping) throw std::runtime_error("it is missing or unreadable");
+    if (!_mapping) throw std::runtime_error(_fault);
     const std::size_t from = _read / kPage * kPage;
     _read += std::min(most, _bytes.size() - _read);
     // The kernel reads those pages in from the disk now, rather than one by one as they are first used, but

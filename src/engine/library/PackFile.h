@@ -25,6 +25,7 @@ public:
 
 private:
     std::string _path;
+    std::string _fault;  // why there is no mapping
     std::shared_ptr<const void> _mapping;
     std::string_view _bytes;
     std::size_t _read = 0;

@@ -22,9 +22,9 @@ Settings readConfigFile(const std::string& path) {
         return std::runtime_error("the config file " + path + " " + what);
     };
 
-    const auto text = readFile(path, kLargest);
-    if (!text) throw fault("cannot be read");
-    const auto object = parseJsonObject(*text);
+    const FileContents file = readWholeFile(path, kLargest);
+    if (!file.bytes) throw fault(file.fault);
+    const auto object = parseJsonObject(*file.bytes);
     if (!object) throw fault("is not one JSON object");
 
     Settings settings;

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/core/Log.h"
+#include "engine/core/Reason.h"
 
 namespace zest {
 
@@ -18,7 +18,7 @@ std::string defaultDataFolder() {
     return std::string(home ? home : ".") + "/.local/share/zestoria";
 }
 
-DataFolderLock::DataFolderLock(const std::string& folder) {
+DataFolderLock::DataFolderLock(const std::string& folder, void (*warn)(const std::string& line)) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -27,7 +27,7 @@ DataFolderLock::DataFolderLock(const std::string& folder) {
         throw std::runtime_error("another copy of the game is using " + folder);
     }
     if (_descriptor < 0 || access(folder.c_str(), W_OK | X_OK) != 0) {
-        logLine("warning: cannot write to " + folder + ", so progress will not be saved");
+        warn("cannot write to " + folder + " (" + reasonOf(errno) + "), so progress will not be saved");
     }
 }
 

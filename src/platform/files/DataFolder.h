@@ -11,8 +11,9 @@ std::string defaultDataFolder();
 /// lets go of it however the process ends.
 class DataFolderLock {
 public:
-    /// Makes the folder if need be, and warns if nothing can be saved in it. Throws if another copy has it.
-    explicit DataFolderLock(const std::string& folder);
+    /// Makes the folder if need be, and gives `warn` a line if nothing can be saved in it. Throws if another
+    /// copy has it.
+    DataFolderLock(const std::string& folder, void (*warn)(const std::string& line));
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
     ~DataFolderLock();

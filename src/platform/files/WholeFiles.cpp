@@ -1,13 +1,14 @@
 #include "platform/files/WholeFiles.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/Hash.h"
+#include "engine/core/Reason.h"
 
 namespace zest {
 namespace {
@@ -27,6 +28,25 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() { ::close(_number); }
 
+    std::size_t size() const {
+        struct stat status {};
+        checked(::fstat(_number, &status));
+        if (S_ISDIR(status.st_mode)) throw std::system_error(EISDIR, std::generic_category());
+        return static_cast<std::size_t>(status.st_size);
+    }
+
+    std::string read(std::size_t size) const {
+        std::string bytes(size, '\0');
+        std::size_t done = 0;
+        while (done < size) {
+            const long got = checked(::read(_number, bytes.data() + done, size - done));
+            if (got == 0) break;  // it has shrunk since
+            done += static_cast<std::size_t>(got);
+        }
+        bytes.resize(done);
+        return bytes;
+    }
+
     void write(std::string_view bytes) const {
         while (!bytes.empty()) bytes.remove_prefix(checked(::write(_number, bytes.data(), bytes.size())));
     }
@@ -38,13 +58,15 @@ private:
 
 }  // namespace
 
-std::optional<std::string> readFile(const std::string& path, std::size_t sizeLimit) {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    if (error || size > sizeLimit) return std::nullopt;
-    std::string bytes(size, '\0');
-    if (!std::ifstream{path, std::ios::binary}.read(bytes.data(), std::ssize(bytes))) return std::nullopt;
-    return bytes;
+FileContents readWholeFile(const std::string& path, std::size_t sizeLimit) try {
+    const Descriptor file{path, O_RDONLY};
+    const std::size_t size = file.size();
+    if (size > sizeLimit) return {.fault = "is larger than " + std::to_string(sizeLimit >> 20) + " MiB"};
+    return {.bytes = file.read(size)};
+} catch (const std::system_error& error) {
+    if (error.code() == std::errc::no_such_file_or_directory) return {.fault = "does not exist"};
+    if (error.code() == std::errc::is_a_directory) return {.fault = "is a folder"};
+    return {.fault = "cannot be read: " + reasonOf(error.code().value())};
 }
 
 void replaceFile(const std::string& path, std::string_view bytes) {

@@ -6,8 +6,19 @@
 
 namespace zest {
 
-/// Nothing if it cannot be read, or is longer than `sizeLimit`.
-std::optional<std::string> readFile(const std::string& path, std::size_t sizeLimit);
+/// A whole file, or why it could not be read.
+struct FileContents {
+    std::optional<std::string> bytes;
+    std::string fault;  // to follow the file's name, as "does not exist" or "is larger than 1 MiB"
+};
+
+/// Gives no bytes if the file is longer than `sizeLimit`, a whole number of MiB.
+FileContents readWholeFile(const std::string& path, std::size_t sizeLimit);
+
+/// For those who need no reason: nothing if it cannot be read, or is longer than `sizeLimit`.
+inline std::optional<std::string> readFile(const std::string& path, std::size_t sizeLimit) {
+    return readWholeFile(path, sizeLimit).bytes;
+}
 
 /// Replaces the file atomically and durably, making its folder if need be. Throws `std::system_error`,
 /// and the old file is then untouched.

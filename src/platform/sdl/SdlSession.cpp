@@ -19,6 +19,8 @@ SdlSession::SdlSession() {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The main loop catches the signals that ask the game to end, and only the main loop.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 
     const MutedErrors quiet;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {

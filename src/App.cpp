@@ -24,6 +24,7 @@ void runApp(const AppOptions& options, const std::function<void(Runtime&)>& afte
     const Settings settings = options.configFile ? readConfigFile(*options.configFile) : Settings{};
     const SdlSession session;
     const DataFolderLock lock(options.dataFolder, tellWarning);
+    const CaughtSignals signals;  // from here on, the game has things to save
 
     Window window(options.windowed ? Window::Mode::Windowed : Window::Mode::FullScreen);
     const std::unique_ptr<Audio> audio = openSdlAudio();

@@ -15,23 +15,7 @@ namespace {
 
 std::atomic<bool> askedToEnd = false;
 
-/// While the game runs, a signal to end only asks it to, so that it ends in good order. Before and after, it
-/// ends the process at once, also while a message box waits.
-class CaughtSignals {
-public:
-    CaughtSignals() {
-        for (const int signal : kToEnd) std::signal(signal, [](int) { askedToEnd = true; });
-        std::signal(SIGPIPE, SIG_IGN);
-    }
-    CaughtSignals(const CaughtSignals&) = delete;
-    CaughtSignals& operator=(const CaughtSignals&) = delete;
-    ~CaughtSignals() {
-        for (const int signal : kToEnd) std::signal(signal, SIG_DFL);
-    }
-
-private:
-    static constexpr int kToEnd[] = {SIGHUP, SIGINT, SIGTERM};
-};
+constexpr int kSignalsToEnd[] = {SIGHUP, SIGINT, SIGTERM};
 
 Duration now() {
     return std::chrono::steady_clock::now().time_since_epoch();
@@ -62,8 +46,16 @@ void play(Runtime& runtime, Window& window, const std::function<void(Runtime&)>&
 
 }  // namespace
 
+CaughtSignals::CaughtSignals() {
+    for (const int signal : kSignalsToEnd) std::signal(signal, [](int) { askedToEnd = true; });
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+CaughtSignals::~CaughtSignals() {
+    for (const int signal : kSignalsToEnd) std::signal(signal, SIG_DFL);
+}
+
 void runMainLoop(Runtime& runtime, Window& window, const std::function<void(Runtime&)>& afterFrame) {
-    const CaughtSignals caught;
     try {
         play(runtime, window, afterFrame);
     } catch (const std::exception& error) {

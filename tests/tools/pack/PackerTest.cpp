@@ -104,7 +104,7 @@ TEST_F(Packing, OneRunReportsEveryMistakeAndHowItWasReached) {
 TEST_F(Packing, BracesAreReplacedByTheirValues) {
     const std::pair<const char*, const char*> cases[] = {
         {"{1 + 2 * 3} {(1 + 2) * 3} {10 - 2 - 3}", "7 9 5"},
-        {"{7 % 4} {floor(7 / 2)} {7 / 2} {-abs(-2)}", "3 3 3.5 -2"},
+        {"{7 % 4} {floor(7 / 2)} {7 / 2} {-abs(-2)} {sqrt(2.25)}", "3 3 3.5 -2 1.5"},
         {"{min(3, 1)} {max(3, 1)} {sin(180)} {cos(60)}", "1 3 0 0.5"},
         {"{2 <= 2}{2 < 2}{colour == 'green'}{colour != 'green'}{1.0 == 1}", "10101"},
         {"{{colour}} # {twice}", "#0f0 # 8"},

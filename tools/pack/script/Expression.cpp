@@ -39,6 +39,7 @@ double called(std::string_view function, const std::vector<double>& arguments) {
     if (arguments.size() == 1) {
         if (function == "floor") return std::floor(arguments[0]);
         if (function == "abs") return std::abs(arguments[0]);
+        if (function == "sqrt") return std::sqrt(arguments[0]);
         if (function == "sin") return std::sin(arguments[0] * kDegree);
         if (function == "cos") return std::cos(arguments[0] * kDegree);
     }

@@ -25,8 +25,11 @@ struct Recipe {
     Station station;
     int fullPay;  // at station level 1
     void (*make)(Cook& cook);
-    /// The most that a customer may ask for at once, in the order that `make` takes it.
+    /// The most that a customer may ask for at once, or that the dish can hold, in the order that `make`
+    /// takes it.
     ItemCodes fullest;
+    /// The least share of each part's own pixels that must show on that dish for a player to make it out.
+    double leastShown = 0.1;
 };
 
 /// What holds at every station. Each station's tests sign it up:

@@ -69,20 +69,20 @@ TEST_P(EveryStation, EveryOrderCanBeMadeForFullPay) {
 }
 
 TEST_P(EveryStation, NoPartOfTheFullestDishIsHiddenAndThePostcardKeepsItUnderTheGreeting) {
-    constexpr double kHidden = 0.1;  // of a part's own pixels: too few to make it out
+    const double leastShown = GetParam().leastShown;
     startAt(GetParam().station, ownAllItems);
     // The cook makes the fullest dish, whatever this customer wanted, and serves it to them.
     const ItemCodes ordered = std::exchange(vars()._arrReteta, GetParam().fullest);
     GetParam().make(cook);
     vars()._arrReteta = ordered;
-    for (const Clip* dish : dishesOn(cook.scene())) expectEachPartShows(player, *dish, kHidden);
+    for (const Clip* dish : dishesOn(cook.scene())) expectEachPartShows(player, *dish, leastShown);
     cook.serve();
 
     player.tap("popEndDay.bt_share");
     const Clip& postcard = player.clip("popUpShare");
     const double greetingBottom = postcard["mcGreeting"].stageBounds().bottom();
     for (const Clip* dish : dishesOn(postcard)) {
-        expectEachPartShows(player, *dish, kHidden);
+        expectEachPartShows(player, *dish, leastShown);
         EXPECT_GT(topOf(player, *dish), greetingBottom) << dish->path();
     }
 }

@@ -13,9 +13,9 @@ using testing::IsEmpty;
 
 constexpr ItemCode kPepperoni = 1, kMushroom = 3, kHam = 7, kBasil = 17;
 
+// With all seventeen toppings, half of each one's own pixels still show.
 INSTANTIATE_TEST_SUITE_P(Pizza, EveryStation,
-                         testing::Values(Recipe{Station::Pizza, 40, makeOrder,
-                                                firstOf(kToppings, kMostOrdered)}));
+                         testing::Values(Recipe{Station::Pizza, 40, makeOrder, kToppings.codes(), 0.5}));
 
 using Pizza = StationTest;
 

@@ -32,11 +32,13 @@ void makeOrder(Cook& cook) {
     cook.put(cook.order(), "mcReteta");
 }
 
-const ItemCodes fullest = allOf({firstOf(kToppings, kMostToppings), firstOf(kSauces, kMostSauces)});
+/// Every topping, then every sauce over them: a quarter of each still shows, enough to tell it.
+const ItemCodes fullest = kDecorations.codes();
+constexpr double kLeastShown = 0.25;
 
 INSTANTIATE_TEST_SUITE_P(Batter, EveryStation,
-                         testing::Values(Recipe{Station::Waffle, 40, makeOrder, fullest},
-                                         Recipe{Station::Pancake, 40, makeOrder, fullest}));
+                         testing::Values(Recipe{Station::Waffle, 40, makeOrder, fullest, kLeastShown},
+                                         Recipe{Station::Pancake, 40, makeOrder, fullest, kLeastShown}));
 
 class Batter : public StationTest, public testing::WithParamInterface<Station> {};
 

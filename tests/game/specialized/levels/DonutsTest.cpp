@@ -28,11 +28,9 @@ void makeOrder(Cook& cook) {
     decorate(cook);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Donuts, EveryStation,
-    testing::Values(Recipe{
-        Station::Donuts, 40, makeOrder,
-        allOf({firstOf(kToppings, kMostToppings), firstOf(kSauces, 2), {kDrinks.first}})}));
+INSTANTIATE_TEST_SUITE_P(Donuts, EveryStation,
+                         testing::Values(Recipe{Station::Donuts, 40, makeOrder,
+                                                allOf({kDecorations.codes(), {kDrinks.first}}), 0.14}));
 
 class Donuts : public StationTest {
 protected:

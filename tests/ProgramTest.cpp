@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <csignal>
@@ -106,6 +107,9 @@ TEST_F(Program, BadInputGivesOneLineAndWritesNothing) {
     expectRefusal({"--data-dir", ""}, "--data-dir");
     expectRefusal({"--config", config}, "config.json does not exist");
     expectRefusal({"--config", folder.path()}, "is a folder");
+    ASSERT_EQ(mkfifo(config.c_str(), 0600), 0);  // no writer ever comes
+    expectRefusal({"--config", config}, "config.json is not a file");
+    std::filesystem::remove(config);
     folder.write("config.json", std::string((1 << 20) + 1, ' '));
     expectRefusal({"--config", config}, "config.json is larger than 1 MiB");
     for (const auto& [text, reason] : {std::pair{"{\"storeId\": ", "not one JSON object"},

@@ -220,6 +220,9 @@ TEST_F(StoresOnDisk, BeingKilledAtAnyMomentLeavesTheLastSaveOrTheOneUnderWay) {
         ASSERT_TRUE(Json::accept(folder.read("game.json.bak"))) << "kill " << round;
         saved = found.front();
     }
+    // The drafts that kills have left do not pile up.
+    load();
+    EXPECT_THAT(folder.list(), ElementsAre("game.json", "game.json.bak"));
 }
 
 TEST_F(StoresOnDisk, ASaveThatFailsOnAFullDiskIsLoggedAndTriedAgain) {

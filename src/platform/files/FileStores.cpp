@@ -1,5 +1,8 @@
 #include "platform/files/FileStores.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <vector>
 
@@ -40,9 +43,38 @@ bool inTheWay(const std::string& path) {
     }
 }
 
+/// The same entry of a folder under two names, a link itself rather than what it points to.
+bool sameEntry(const std::string& one, const std::string& other) {
+    struct stat first {
+    }, second{};
+    return ::lstat(one.c_str(), &first) == 0 && ::lstat(other.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+/// Where a store named `path` lives: the file that a working link of that name points to, as when the
+/// player keeps it on another disk, or else that name itself.
+std::string whereItLives(const std::string& path) {
+    std::error_code unknown;
+    if (typeOf(path) != fs::file_type::symlink) return path;
+    const fs::path target = fs::canonical(path, unknown);
+    return !unknown && fs::is_regular_file(target, unknown) ? target.string() : path;
+}
+
+/// A draft of `draftOf` that is a second name of `file`; none before the first save, or where the disk has
+/// no hard links.
+std::optional<std::string> secondName(const std::string& file, const std::string& draftOf) try {
+    return makeDraft(draftOf, [&file](const std::string& name) {
+        return ::link(file.c_str(), name.c_str()) == 0 ? 0 : errno;
+    });
+} catch (const std::system_error&) {
+    return std::nullopt;
+}
+
 class FileStore final : public Store {
 public:
-    explicit FileStore(std::string path) : _path(std::move(path)) {
+    explicit FileStore(const std::string& path) : _path(whereItLives(path)) {
+        removeLeftDrafts(_path);
+        removeLeftDrafts(backupPath());
         if (auto record = readRecord(_path)) {
             _data = _written = std::move(*record);
             return;
@@ -89,11 +121,17 @@ private:
     }
 
     /// Gives what has the name `path` a name of its own, `.json.damaged-N`, keeping the name taken until the
-    /// next write replaces it where hard links allow.
+    /// next write replaces it where hard links allow. Where that write failed, as on a full disk, the next
+    /// run finds it kept already.
     void setAside(const std::string& path) const {
         const auto aside = [this](int number) { return _path + ".damaged-" + std::to_string(number); };
         int number = 1;
-        while (taken(aside(number))) ++number;
+        for (; taken(aside(number)); ++number) {
+            if (sameEntry(path, aside(number))) {
+                logLine(path + " is still kept as " + aside(number));
+                return;
+            }
+        }
         std::error_code noLinks;
         fs::create_hard_link(path, aside(number), noLinks);
         if (noLinks) fs::rename(path, aside(number));
@@ -104,11 +142,11 @@ private:
     /// hard links the save goes on without one.
     void keepBackup() const try {
         if (inTheWay(backupPath())) setAside(backupPath());
-        const std::string link = backupPath() + ".new";
-        std::error_code error;
-        fs::remove(link, error);
-        fs::create_hard_link(_path, link, error);
-        if (!error) fs::rename(link, backupPath(), error);
+        if (const auto link = secondName(_path, backupPath())) {
+            std::error_code error;
+            fs::rename(*link, backupPath(), error);
+            if (error) fs::remove(*link, error);
+        }
     } catch (const std::system_error& error) {
         logLine("cannot keep a last good copy of " + _path + ": " + error.code().message());
     }

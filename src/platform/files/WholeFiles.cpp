@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <random>
 
 #include "engine/core/Hash.h"
 #include "engine/core/Reason.h"
@@ -24,15 +25,15 @@ class Descriptor {
 public:
     Descriptor(const fs::path& path, int flags)
         : _number(static_cast<int>(checked(::open(path.c_str(), flags | O_CLOEXEC, 0600)))) {}
+    explicit Descriptor(int number) : _number(number) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() { ::close(_number); }
 
-    std::size_t size() const {
+    struct stat status() const {
         struct stat status {};
         checked(::fstat(_number, &status));
-        if (S_ISDIR(status.st_mode)) throw std::system_error(EISDIR, std::generic_category());
-        return static_cast<std::size_t>(status.st_size);
+        return status;
     }
 
     std::string read(std::size_t size) const {
@@ -56,11 +57,25 @@ private:
     int _number;
 };
 
+/// The six letters that set a draft apart from its file's other drafts.
+std::string draftMark() {
+    static std::mt19937 pick{std::random_device{}()};
+    constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string mark(kDraftMarkLength, ' ');
+    for (char& letter : mark) letter = kLetters[pick() % kLetters.size()];
+    return mark;
+}
+
 }  // namespace
 
 FileContents readWholeFile(const std::string& path, std::size_t sizeLimit) try {
-    const Descriptor file{path, O_RDONLY};
-    const std::size_t size = file.size();
+    // Without O_NONBLOCK, opening a named pipe would wait for a writer, for ever if none comes.
+    const Descriptor file{path, O_RDONLY | O_NONBLOCK};
+    const struct stat status = file.status();
+    if (S_ISDIR(status.st_mode)) return {.fault = "is a folder"};
+    // A pipe or a device has no end to read up to.
+    if (!S_ISREG(status.st_mode)) return {.fault = "is not a file"};
+    const auto size = static_cast<std::size_t>(status.st_size);
     if (size > sizeLimit) return {.fault = "is larger than " + std::to_string(sizeLimit >> 20) + " MiB"};
     return {.bytes = file.read(size)};
 } catch (const std::system_error& error) {
@@ -69,14 +84,48 @@ FileContents readWholeFile(const std::string& path, std::size_t sizeLimit) try {
     return {.fault = "cannot be read: " + reasonOf(error.code().value())};
 }
 
+std::string makeDraft(const std::string& path, const std::function<int(const std::string& draft)>& make) {
+    for (;;) {
+        std::string draft = path + std::string{kDraftInfix} + draftMark();
+        const int error = make(draft);
+        if (error == 0) return draft;
+        if (error != EEXIST) throw std::system_error(error, std::generic_category());
+    }
+}
+
+void removeLeftDrafts(const std::string& path) {
+    const fs::path file = fs::absolute(path);
+    const std::string prefix = file.filename().string() + std::string{kDraftInfix};
+    std::error_code unreadable;
+    for (const auto& entry : fs::directory_iterator(file.parent_path(), unreadable)) {
+        const std::string name = entry.path().filename().string();
+        std::error_code gone;
+        if (name.size() == prefix.size() + kDraftMarkLength && name.starts_with(prefix) &&
+            entry.symlink_status(gone).type() == fs::file_type::regular) {
+            fs::remove(entry.path(), gone);
+        }
+    }
+}
+
 void replaceFile(const std::string& path, std::string_view bytes) {
     const fs::path folder = fs::absolute(path).parent_path();
     fs::create_directories(folder);
-    const std::string draft = path + ".new";
-    const Descriptor file{draft, O_WRONLY | O_CREAT | O_TRUNC};
-    file.write(bytes);
-    file.sync();
-    fs::rename(draft, path);
+    int number = -1;
+    // Exclusive, so that nothing already in the folder, a link least of all, can take the bytes elsewhere.
+    const std::string draft = makeDraft(path, [&number](const std::string& name) {
+        number = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        return number < 0 ? errno : 0;
+    });
+    try {
+        const Descriptor file{number};
+        file.write(bytes);
+        file.sync();
+        fs::rename(draft, path);
+    } catch (...) {
+        std::error_code gone;
+        fs::remove(draft, gone);
+        throw;
+    }
     Descriptor{folder, O_RDONLY | O_DIRECTORY}.sync();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,8 +22,20 @@ inline std::optional<std::string> readFile(const std::string& path, std::size_t 
 }
 
 /// Replaces the file atomically and durably, making its folder if need be. Throws `std::system_error`,
-/// and the old file is then untouched.
+/// and the old file is then untouched. Its draft is a new file that nothing else in the folder can stand in
+/// for.
 void replaceFile(const std::string& path, std::string_view bytes);
+
+/// Drafts of `path` are named `<path>.new-` and six letters of their own.
+inline constexpr std::string_view kDraftInfix = ".new-";
+inline constexpr std::size_t kDraftMarkLength = 6;
+
+/// Gives `make` draft names of `path` until one is free: it makes the draft there, exclusively, and gives 0
+/// or the error number. Throws `std::system_error` for any failure but a name that is taken.
+std::string makeDraft(const std::string& path, const std::function<int(const std::string& draft)>& make);
+
+/// Removes the drafts of `path` that a write cut short has left behind.
+void removeLeftDrafts(const std::string& path);
 
 /// A file name that stays in its folder whatever `name` holds, and differs for different names.
 std::string safeFileName(std::string_view name);

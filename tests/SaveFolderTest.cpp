@@ -1,11 +1,10 @@
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "support/FullDisk.h"
 #include "support/GameTest.h"
 
 namespace zest {
@@ -19,26 +18,6 @@ const std::string kSave = std::string(Guest::kName) + ".json";
 /// A file of the player's own, outside the game's folder, that links in it may point to.
 constexpr const char* kTheirs = "letter.txt";
 constexpr const char* kTheirWords = "Dear cook,";
-
-/// While it lives, every write of this process that would make a file longer than nothing fails.
-class FullDisk {
-public:
-    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &_before);
-        const rlimit none{0, _before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_before);
-        std::signal(SIGXFSZ, _handler);
-    }
-
-private:
-    void (*_handler)(int);
-    rlimit _before{};
-};
 
 /// Something that the player, or their system, has left in the game's folder between two runs.
 struct Oddity {
@@ -137,7 +116,7 @@ TEST_P(SaveFolder, TheGameGoesOnAndSavesWithoutTouchingAnythingElse) {
     // Each run plays on from the last one; on a full disk nothing can be saved, and each starts alike.
     for (int run = 1; run <= kStarts; ++run) {
         std::optional<FullDisk> full;
-        if (GetParam().onAFullDisk) full.emplace();
+        if (GetParam().onAFullDisk) full.emplace(0, SIG_IGN);
         start();
         EXPECT_EQ(saved().punctaj.get(), GetParam().onAFullDisk ? kCoins : kCoins + run - 1) << "run " << run;
         saved().punctaj.set(kCoins + run);

@@ -1,6 +1,7 @@
 #include "game/reusables/social/DishRedraw.h"
 
 #include "engine/display/Clip.h"
+#include "game/reusables/CreamTiers.h"
 #include "game/rules/Doneness.h"
 
 namespace zest {
@@ -77,6 +78,7 @@ void finishDonuts(const Clip& postcard, const Parts&, const VarClass& vars) {
 void finishCakes(const Clip& postcard, const Parts& parts, const VarClass& vars) {
     postcard["mcReteta.mc"].showFrame(vars._arrFrameElem.back());
     for (const Clip* layer : parts) (*layer)["mc"].showFrame(vars._frameCoca - 1);  // the base's shape
+    stackCreams(postcard["mcReteta"]);
 }
 
 void finishSeafood(const Clip&, const Parts& parts, const VarClass&) {

@@ -104,5 +104,25 @@ TEST_F(Cakes, EveryCreamAndSauceShowsOnACakeThatHasThemAll) {
     }
 }
 
+TEST_F(Cakes, ACreamAloneCoversTheWholeCakeOnEachBase) {
+    // Under a cream that covers it, no more than the cake's rim and sides show.
+    constexpr double kRimAndSides = 0.32;
+    for (const ItemCode base : kBases.codes()) {
+        for (const ItemCode cream : kCreams.codes()) {
+            SCOPED_TRACE(testing::Message() << "base " << base << ", cream " << cream);
+            if (base != kBases.first || cream != kCreams.first) startAt(Station::Cakes, ownAllItems);
+            bakeOntoPlate(cook, base);
+            cook.put(cream, "mcReteta");
+            EXPECT_LE(seenShare(player, cook["mcReteta"], cook["mcReteta.mc"]), kRimAndSides);
+            cook.serve();
+
+            player.tap("popEndDay.bt_share");
+            const Clip& postcard = player.clip("popUpShare.mcReteta");
+            EXPECT_LE(seenShare(player, postcard, postcard["mc"]), kRimAndSides);
+            player.quit();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zest

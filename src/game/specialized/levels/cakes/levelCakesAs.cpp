@@ -1,5 +1,6 @@
 #include "game/specialized/levels/cakes/levelCakesAs.h"
 
+#include "game/reusables/CreamTiers.h"
 #include "game/rules/orders/CakesOrder.h"
 #include "game/specialized/levels/frame/DishSnapshot.h"
 
@@ -38,7 +39,11 @@ void levelCakesAs::showOrder(Clip& ticket) {
 
 DropRules levelCakesAs::dropRules(ItemCode code) {
     if (kBases.contains(code)) return {_oven.dropRule(code)};
-    return {{_mcReteta, [this, code] { _toppings.add(code); }, [this] { return holdsBase(); }}};
+    const auto put = [this, code] {
+        _toppings.add(code);
+        stackCreams(_mcReteta);
+    };
+    return {{_mcReteta, put, [this] { return holdsBase(); }}};
 }
 
 bool levelCakesAs::leavesShelf(ItemCode code) const {

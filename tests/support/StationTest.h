@@ -30,12 +30,20 @@ struct Recipe {
     ItemCodes fullest;
     /// The least share of each part's own pixels that must show on that dish for a player to make it out.
     double leastShown = 0.1;
+    /// Dishes that customers do ask for, in the order that `make` takes them: together they give each item
+    /// the neighbours that hide it most, or they are all that can be ordered.
+    std::vector<ItemCodes> ordered = {};
+    /// The least share of each part's own pixels that must show on those.
+    double leastOrderedShown = 0.4;
 };
 
 /// What holds at every station. Each station's tests sign it up:
 ///     INSTANTIATE_TEST_SUITE_P(Food, EveryStation,
 ///                              testing::Values(Recipe{Station::Food, 30, makeOrder, {kBun, kPatty, ...}}));
-class EveryStation : public StationTest, public testing::WithParamInterface<Recipe> {};
+class EveryStation : public StationTest, public testing::WithParamInterface<Recipe> {
+protected:
+    void expectEachPartShowsOf(const ItemCodes& dish, double leastShown);
+};
 
 /// The codes of each list in turn.
 inline ItemCodes allOf(std::initializer_list<ItemCodes> lists) {

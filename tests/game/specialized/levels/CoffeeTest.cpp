@@ -13,9 +13,18 @@ constexpr ItemCode kCup = 1, kMug = 2, kGoldCup = 3, kEspresso = 4, kHazelnut = 
                    kStrawberry = 22;
 
 INSTANTIATE_TEST_SUITE_P(Coffee, EveryStation,
-                         testing::Values(Recipe{Station::Coffee, 40, makeOrder,
-                                                allOf({{kCup, kEspresso, kWhippedCream, kSponge, kVanilla},
-                                                       firstOf(kDecorations, 3)})}));
+                         testing::Values(Recipe{
+                             Station::Coffee,
+                             40,
+                             makeOrder,
+                             allOf({{kCup, kEspresso, kWhippedCream, kSponge, kVanilla},
+                                    firstOf(kDecorations, 3)}),
+                             0.1,
+                             // Each cup, kind, milk, base and cream, under three
+                             // decorations.
+                             {{kCup, kEspresso, 7, kSponge, kVanilla, 17, 18, kHeart},
+                              {kGoldCup, kHazelnut, 9, 12, 16, kCherry, 21, kStrawberry},
+                              {kMug, 5, kWhippedCream, kCupcake, kChocolate, 18, 20, 22}}}));
 
 /// Everything is owned, and the machine is loaded with espresso.
 class Coffee : public StationTest {

@@ -68,22 +68,38 @@ TEST_P(EveryStation, EveryOrderCanBeMadeForFullPay) {
     }
 }
 
-TEST_P(EveryStation, NoPartOfTheFullestDishIsHiddenAndThePostcardKeepsItUnderTheGreeting) {
-    const double leastShown = GetParam().leastShown;
+}  // namespace
+
+/// Makes the dish, whatever this customer wanted, and serves it to them; each part of it must show at least
+/// `leastShown` of itself at the level and on the postcard, which keeps it under its greeting.
+void EveryStation::expectEachPartShowsOf(const ItemCodes& dish, double leastShown) {
     startAt(GetParam().station, ownAllItems);
-    // The cook makes the fullest dish, whatever this customer wanted, and serves it to them.
-    const ItemCodes ordered = std::exchange(vars()._arrReteta, GetParam().fullest);
+    const ItemCodes ordered = std::exchange(vars()._arrReteta, dish);
     GetParam().make(cook);
     vars()._arrReteta = ordered;
-    for (const Clip* dish : dishesOn(cook.scene())) expectEachPartShows(player, *dish, leastShown);
+    for (const Clip* plate : dishesOn(cook.scene())) expectEachPartShows(player, *plate, leastShown);
     cook.serve();
 
     player.tap("popEndDay.bt_share");
     const Clip& postcard = player.clip("popUpShare");
     const double greetingBottom = postcard["mcGreeting"].stageBounds().bottom();
-    for (const Clip* dish : dishesOn(postcard)) {
-        expectEachPartShows(player, *dish, leastShown);
-        EXPECT_GT(topOf(player, *dish), greetingBottom) << dish->path();
+    for (const Clip* plate : dishesOn(postcard)) {
+        expectEachPartShows(player, *plate, leastShown);
+        EXPECT_GT(topOf(player, *plate), greetingBottom) << plate->path();
+    }
+    player.quit();
+}
+
+namespace {
+
+TEST_P(EveryStation, NoPartOfTheFullestDishIsHiddenAndThePostcardKeepsItUnderTheGreeting) {
+    expectEachPartShowsOf(GetParam().fullest, GetParam().leastShown);
+}
+
+TEST_P(EveryStation, EachPartOfTheDishesThatCustomersAskForShowsWell) {
+    for (const ItemCodes& dish : GetParam().ordered) {
+        SCOPED_TRACE("dish " + testing::PrintToString(dish));
+        expectEachPartShowsOf(dish, GetParam().leastOrderedShown);
     }
 }
 

@@ -38,8 +38,17 @@ void makeOrder(Cook& cook) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lemonade, EveryStation,
-                         testing::Values(Recipe{Station::Lemonade, 40, makeOrder,
-                                                allOf({{kJar, kOrange}, firstOf(kExtras, 4)})}));
+                         testing::Values(Recipe{Station::Lemonade,
+                                                40,
+                                                makeOrder,
+                                                allOf({{kJar, kOrange}, firstOf(kExtras, 4)}),
+                                                0.1,
+                                                // Each glass under the syrup, the ice and the straw, and
+                                                // the straw under the mint and the cherries.
+                                                {{kTumbler, kOrange, 12, 13, 17},
+                                                 {kJar, 5, 11, 12, 15},
+                                                 {3, kKiwi, 12, 13, 17},
+                                                 {kJar, 9, 11, 14, 16}}}));
 
 class Lemonade : public StationTest {
 protected:

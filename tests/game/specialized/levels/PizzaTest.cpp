@@ -13,9 +13,16 @@ using testing::IsEmpty;
 
 constexpr ItemCode kPepperoni = 1, kMushroom = 3, kHam = 7, kBasil = 17;
 
-// With all seventeen toppings, half of each one's own pixels still show.
+// With all seventeen toppings, half of each one's own pixels still show. A customer's pizza puts the first of
+// its toppings under the five that cover it most.
 INSTANTIATE_TEST_SUITE_P(Pizza, EveryStation,
-                         testing::Values(Recipe{Station::Pizza, 40, makeOrder, kToppings.codes(), 0.5}));
+                         testing::Values(Recipe{
+                             Station::Pizza,
+                             40,
+                             makeOrder,
+                             kToppings.codes(),
+                             0.5,
+                             {{17, 2, 4, 7, 9, 15}, {11, 1, 3, 6, 9, 13}, {2, 4, 5, 7, 10, 17}}}));
 
 using Pizza = StationTest;
 

@@ -23,8 +23,17 @@ void makeOrder(Cook& cook) {
 
 INSTANTIATE_TEST_SUITE_P(Seafood, EveryStation,
                          testing::Values(Recipe{
-                             Station::Seafood, 30, makeOrder,
-                             allOf({{kCrab, kNoodles}, firstOf(kExtras, 4), firstOf(kSauces, 2)})}));
+                             Station::Seafood,
+                             30,
+                             makeOrder,
+                             allOf({{kCrab, kNoodles}, firstOf(kExtras, 4), firstOf(kSauces, 2)}),
+                             0.1,
+                             // Each extra and sauce under the neighbours that lie over it, and each main
+                             // under two sauces.
+                             {{1, 7, 11, 12, 13, 14, 20, 21},
+                              {3, 8, 15, 16, 17, 18, 19, 20},
+                              {5, 10, 12, 13, 14, 15, 19, 21},
+                              {6, 9, 11, 16, 17, 18, 20, 21}}}));
 
 class Seafood : public StationTest {
 protected:

@@ -1,4 +1,5 @@
 #include "game/rules/orders/DonutsOrder.h"
+#include "support/Sight.h"
 #include "support/StationTest.h"
 
 namespace zest {
@@ -7,7 +8,9 @@ namespace {
 using namespace donuts;
 using testing::ElementsAre;
 
-constexpr ItemCode kGummyBears = 1, kStrawberries = 4, kPinkIcing = 12, kCocoa = 14;
+constexpr ItemCode kGummyBears = 1, kChocolate = 3, kStrawberries = 4, kMarshmallows = 5, kPeanuts = 7,
+                   kHearts = 8, kBlueberries = 9, kChocolateDip = 10, kVanillaDrizzle = 11, kPinkIcing = 12,
+                   kCocoa = 14;
 constexpr int kStopLook = 1, kResumeLook = 2;  // of the fryer's button
 
 void fry(Cook& cook, Doneness doneness = Doneness::Gatit) {
@@ -22,15 +25,42 @@ void decorate(Cook& cook) {
     for (const ItemCode drink : kDrinks.within(cook.order())) cook.pourDrink(drink);
 }
 
-void makeOrder(Cook& cook) {
+void plateDonut(Cook& cook) {
     fry(cook);
     cook.drag("mcDrop", "mcReteta");
+}
+
+void makeOrder(Cook& cook) {
+    plateDonut(cook);
     decorate(cook);
+}
+
+/// Fails for each part of the donut of which too little shows for a child to name it: half of a topping, or
+/// 0.4 of a sauce, which lies under the toppings. With `toppingsOnly` the sauces go unmeasured.
+void expectNameable(const Driver& player, const Clip& dish, bool toppingsOnly = false) {
+    constexpr double kTopping = 0.5, kSauce = 0.4;  // of a part's own pixels
+    for (Clip* part : shownParts(dish)) {
+        const bool topping = kToppings.contains(part->frame());
+        if (!topping && toppingsOnly) continue;
+        EXPECT_GE(seenShare(player, dish, *part), topping ? kTopping : kSauce)
+            << part->path() << " showing " << part->frame();
+    }
+}
+
+/// Makes a donut with these on it, and measures it on the plate and then on the postcard of it.
+void expectNameableWhenServed(Cook& cook, const ItemCodes& codes, bool toppingsOnly = false) {
+    plateDonut(cook);
+    cook.put(codes, "mcReteta");
+    expectNameable(cook.player, cook["mcReteta"], toppingsOnly);
+
+    cook.serve();
+    cook.player.tap("popEndDay.bt_share");
+    expectNameable(cook.player, cook.player.clip("popUpShare.mcReteta"), toppingsOnly);
 }
 
 INSTANTIATE_TEST_SUITE_P(Donuts, EveryStation,
                          testing::Values(Recipe{Station::Donuts, 40, makeOrder,
-                                                allOf({kDecorations.codes(), {kDrinks.first}}), 0.14}));
+                                                allOf({kDecorations.codes(), {kDrinks.first}}), 0.25}));
 
 class Donuts : public StationTest {
 protected:
@@ -89,6 +119,25 @@ TEST_F(Donuts, APauseInMidCarryPutsTheDonutBackAndItCanFryOnUntilItBurns) {
     decorate(cook);
     cook.serve();
     EXPECT_EQ(vars()._nrCoins, 35);
+}
+
+// Each topping keeps its places on the ring whatever else the donut has, and the sauces lie under them all,
+// so no donut hides a topping more than the one with everything on it does.
+TEST_F(Donuts, EveryToppingShowsOnTheDonutWithEverythingAndSoOnAnyOrderedOne) {
+    expectNameableWhenServed(cook, kDecorations.codes(), true);
+}
+
+TEST_F(Donuts, EachPartOfAFullOrderedDonutCanBeNamed) {
+    const ItemCodes donuts[] = {
+        {kMarshmallows, kChocolate, kStrawberries, kHearts, kChocolateDip, kPinkIcing},
+        {kMarshmallows, kPeanuts, kStrawberries, kBlueberries, kVanillaDrizzle, kPinkIcing},
+    };
+    for (const ItemCodes& donut : donuts) {
+        SCOPED_TRACE("donut " + testing::PrintToString(donut));
+        if (&donut != donuts) startAt(Station::Donuts, ownAllItems);
+        expectNameableWhenServed(cook, donut);
+        player.quit();
+    }
 }
 
 class DonutTutorial : public StationTest {};

@@ -35,32 +35,17 @@ void makeOrder(Cook& cook) {
     decorate(cook);
 }
 
-/// Fails for each part of the donut of which too little shows for a child to name it: half of a topping, or
-/// 0.4 of a sauce, which lies under the toppings. With `toppingsOnly` the sauces go unmeasured.
-void expectNameable(const Driver& player, const Clip& dish, bool toppingsOnly = false) {
-    constexpr double kTopping = 0.5, kSauce = 0.4;  // of a part's own pixels
-    for (Clip* part : shownParts(dish)) {
-        const bool topping = kToppings.contains(part->frame());
-        if (!topping && toppingsOnly) continue;
-        EXPECT_GE(seenShare(player, dish, *part), topping ? kTopping : kSauce)
-            << part->path() << " showing " << part->frame();
-    }
-}
-
-/// Makes a donut with these on it, and measures it on the plate and then on the postcard of it.
-void expectNameableWhenServed(Cook& cook, const ItemCodes& codes, bool toppingsOnly = false) {
-    plateDonut(cook);
-    cook.put(codes, "mcReteta");
-    expectNameable(cook.player, cook["mcReteta"], toppingsOnly);
-
-    cook.serve();
-    cook.player.tap("popEndDay.bt_share");
-    expectNameable(cook.player, cook.player.clip("popUpShare.mcReteta"), toppingsOnly);
-}
+/// The two donuts that hid a topping most before each one had places of its own: a drink, then four toppings
+/// and two sauces.
+const std::vector<ItemCodes> crowded = {
+    {kCocoa, kMarshmallows, kChocolate, kStrawberries, kHearts, kChocolateDip, kPinkIcing},
+    {kMarshmallows, kPeanuts, kStrawberries, kBlueberries, kVanillaDrizzle, kPinkIcing},
+};
 
 INSTANTIATE_TEST_SUITE_P(Donuts, EveryStation,
                          testing::Values(Recipe{Station::Donuts, 40, makeOrder,
-                                                allOf({kDecorations.codes(), {kDrinks.first}}), 0.25}));
+                                                allOf({kDecorations.codes(), {kDrinks.first}}), 0.25,
+                                                crowded}));
 
 class Donuts : public StationTest {
 protected:
@@ -123,21 +108,21 @@ TEST_F(Donuts, APauseInMidCarryPutsTheDonutBackAndItCanFryOnUntilItBurns) {
 
 // Each topping keeps its places on the ring whatever else the donut has, and the sauces lie under them all,
 // so no donut hides a topping more than the one with everything on it does.
-TEST_F(Donuts, EveryToppingShowsOnTheDonutWithEverythingAndSoOnAnyOrderedOne) {
-    expectNameableWhenServed(cook, kDecorations.codes(), true);
-}
-
-TEST_F(Donuts, EachPartOfAFullOrderedDonutCanBeNamed) {
-    const ItemCodes donuts[] = {
-        {kMarshmallows, kChocolate, kStrawberries, kHearts, kChocolateDip, kPinkIcing},
-        {kMarshmallows, kPeanuts, kStrawberries, kBlueberries, kVanillaDrizzle, kPinkIcing},
+TEST_F(Donuts, HalfOfEveryToppingShowsOnTheDonutWithEverythingAndSoOnAnyOrderedOne) {
+    const auto expectEachToppingShows = [this](const Clip& donut) {
+        constexpr double kLeastShown = 0.5;
+        for (Clip* part : shownParts(donut)) {
+            if (!kToppings.contains(part->frame())) continue;
+            EXPECT_GE(seenShare(player, donut, *part), kLeastShown)
+                << part->path() << " showing " << part->frame();
+        }
     };
-    for (const ItemCodes& donut : donuts) {
-        SCOPED_TRACE("donut " + testing::PrintToString(donut));
-        if (&donut != donuts) startAt(Station::Donuts, ownAllItems);
-        expectNameableWhenServed(cook, donut);
-        player.quit();
-    }
+    plateDonut(cook);
+    cook.put(kDecorations.codes(), "mcReteta");
+    expectEachToppingShows(cook["mcReteta"]);
+    cook.serve();
+    player.tap("popEndDay.bt_share");
+    expectEachToppingShows(player.clip("popUpShare.mcReteta"));
 }
 
 class DonutTutorial : public StationTest {};

@@ -76,6 +76,8 @@ const Oddity kOddities[] = {
      0, false, false, kSave + ".bak.new"},
     {"PipeAtTheSavesName",
      [](const std::string& folder, const std::string&) { pipeAt(folder + "/" + kSave); }, 1},
+    {"PipeAtTheLastGoodCopysName",
+     [](const std::string& folder, const std::string&) { pipeAt(folder + "/" + kSave + ".bak"); }, 1},
     {"PipeAtTheDeviceProfilesName",
      [](const std::string& folder, const std::string&) { pipeAt(folder + "/gamePlayTime.json"); }, 1},
     {"DamagedWhileTheDiskIsFull",

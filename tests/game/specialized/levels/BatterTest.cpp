@@ -32,17 +32,22 @@ void makeOrder(Cook& cook) {
     cook.put(cook.order(), "mcReteta");
 }
 
-/// Each of these toppings put first, under the three toppings and two sauces that cover it most.
-const std::vector<ItemCodes> coveredMost = {{2, 5, 7, 12, 13, 14}, {4, 1, 9, 12, 15, 16}};
+/// Each of these items put first, under the toppings and sauces of an order that cover it most, on either
+/// base.
+const std::vector<ItemCodes> coveredMost = {{2, 5, 7, 12, 13, 14},
+                                            {4, 1, 9, 12, 15, 16},
+                                            {1, 3, 4, 6, 15, 16},
+                                            {14, 3, 6, 7, 10, 15},
+                                            {15, 3, 5, 9, 10, 14}};
 
 /// Every topping, then every sauce over them: a quarter of each still shows, enough to tell it.
 const ItemCodes fullest = kDecorations.codes();
 constexpr double kLeastShown = 0.25;
 
-INSTANTIATE_TEST_SUITE_P(Batter, EveryStation,
-                         testing::Values(Recipe{Station::Waffle, 40, makeOrder, fullest, kLeastShown},
-                                         Recipe{Station::Pancake, 40, makeOrder, fullest, kLeastShown,
-                                                coveredMost}));
+INSTANTIATE_TEST_SUITE_P(
+    Batter, EveryStation,
+    testing::Values(Recipe{Station::Waffle, 40, makeOrder, fullest, kLeastShown, coveredMost},
+                    Recipe{Station::Pancake, 40, makeOrder, fullest, kLeastShown, coveredMost}));
 
 class Batter : public StationTest, public testing::WithParamInterface<Station> {};
 

@@ -7,8 +7,8 @@ namespace {
 using namespace icecream;
 using testing::ElementsAre;
 
-constexpr ItemCode kWaffleBowl = 1, kGlass = 2, kCherries = 4, kBananas = 9, kChocolateSauce = 10,
-                   kRedSauce = 13;
+constexpr ItemCode kWaffleBowl = 1, kGlass = 2, kPaperCup = 3, kCherries = 4, kBananas = 9,
+                   kChocolateSauce = 10, kRedSauce = 13;
 constexpr ItemCode kStrawberry = 14, kMint = 15, kChocolate = 16;
 
 std::string atHolderOf(ItemCode scoop, std::string_view stem) {
@@ -36,8 +36,18 @@ void makeOrder(Cook& cook) {
 INSTANTIATE_TEST_SUITE_P(
     Icecream, EveryStation,
     testing::Values(Recipe{
-        Station::Icecream, 40, makeOrder,
-        allOf({{kGlass}, kScoops.codes(), firstOf(kToppings, kMostToppings), firstOf(kSauces, 2)})}));
+        Station::Icecream,
+        40,
+        makeOrder,
+        allOf({{kGlass}, kScoops.codes(), firstOf(kToppings, kMostToppings), firstOf(kSauces, 2)}),
+        0.1,
+        // The lowest scoop under one or two more and both sauces, and each topping under those that hang
+        // down over it, in each cup.
+        {{kGlass, kChocolate, kChocolate, 5, 6, 7, kBananas, kChocolateSauce, 11},
+         {kPaperCup, kChocolate, kChocolate, kChocolate, 5, 7, 8, kBananas, 12, kRedSauce},
+         {kPaperCup, kStrawberry, kCherries, 5, 6, 7, kChocolateSauce, 11},
+         {kGlass, kStrawberry, kMint, kChocolate, kCherries, 5, 6, 7, kChocolateSauce, 11},
+         {kWaffleBowl, kChocolate, kChocolate, kChocolate, 6, 7, 8, kBananas, 12, kRedSauce}}}));
 
 class Icecream : public StationTest {
 protected:

@@ -8,13 +8,25 @@ namespace {
 using namespace food;
 using testing::ElementsAre;
 
-constexpr ItemCode kCheese = 2, kBun = 3, kRoll = 4, kPatty = 8, kFries = 10, kSteak = 12, kMustard = 16,
-                   kCola = 17, kOrangeade = 18;
+constexpr ItemCode kBacon = 1, kCheese = 2, kBun = 3, kRoll = 4, kTomato = 5, kOnion = 6, kLettuce = 7,
+                   kPatty = 8, kSausage = 9, kFries = 10, kSteak = 12, kKetchup = 14, kMayonnaise = 15,
+                   kMustard = 16, kCola = 17, kOrangeade = 18;
 
-INSTANTIATE_TEST_SUITE_P(Food, EveryStation,
-                         testing::Values(Recipe{
-                             Station::Food, 30, makeOrder,
-                             allOf({{kBun, kPatty}, kToppings, firstOf(kSauces, 2), {kCola}})}));
+// Lettuce is the widest filling and hides most of whatever lies under it; whatever lies highest is under both
+// sauces and the top bun.
+INSTANTIATE_TEST_SUITE_P(
+    Food, EveryStation,
+    testing::Values(Recipe{
+        .station = Station::Food,
+        .fullPay = 30,
+        .make = makeOrder,
+        .fullest = allOf({{kBun, kPatty}, kToppings, firstOf(kSauces, 2), {kCola}}),
+        .ordered = {{kBun, kPatty, kCheese, kLettuce, kBacon, kTomato, kOnion, kKetchup, kMayonnaise, kCola},
+                    {kRoll, kSausage, kBacon, kLettuce, kKetchup, kMayonnaise},
+                    {kBun, kPatty, kLettuce, kTomato, kMustard, kMayonnaise},
+                    {kRoll, kSausage, kOnion, kLettuce, kCheese, kKetchup},
+                    {kBun, kPatty, kTomato, kLettuce, kOnion, kMayonnaise, kMustard},
+                    {kEgg, kCheese, kLettuce, kBacon, kOnion, kTomato, kKetchup, kMayonnaise, kOrangeade}}}));
 
 class Food : public StationTest {
 protected:

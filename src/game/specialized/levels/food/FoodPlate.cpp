@@ -13,8 +13,8 @@ enum class Layout { Burger = 1, PanDish };
 
 // How far these lie above what they rest on.
 constexpr double kSauceRise = 1;
-constexpr double kTopBunRise = 11;
-constexpr double kSaucedTopBunRise = 18;
+constexpr double kTopBunRise = 8;
+constexpr double kSaucedTopBunRise = 17;
 
 }  // namespace
 

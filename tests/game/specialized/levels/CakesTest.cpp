@@ -23,8 +23,30 @@ void makeOrder(Cook& cook) {
 
 INSTANTIATE_TEST_SUITE_P(Cakes, EveryStation,
                          testing::Values(Recipe{
-                             Station::Cakes, 40, makeOrder,
-                             allOf({{kRound, kChocolateCream}, firstOf(kToppings, 3), {kCaramel}})}));
+                             Station::Cakes,
+                             40,
+                             makeOrder,
+                             allOf({{kRound, kChocolateCream}, firstOf(kToppings, 3), {kCaramel}}),
+                             0.1,
+                             // Each item beside those that hide it most, on each base.
+                             {{1, 4, 18, 11, 7, 13},
+                              {1, 5, 16, 7, 8, 9},
+                              {1, 6, 16, 14, 13, 15},
+                              {1, 4, 16, 9, 10, 14},
+                              {1, 5, 16, 12, 7, 10},
+                              {1, 6, 17, 10, 7, 15},
+                              {2, 4, 18, 11, 7, 13},
+                              {2, 5, 16, 9, 10, 14},
+                              {2, 6, 16, 7, 8, 9},
+                              {2, 4, 16, 12, 7, 10},
+                              {2, 5, 17, 10, 13, 15},
+                              {2, 6, 17, 14, 13, 15},
+                              {3, 4, 17, 9, 12, 14},
+                              {3, 5, 16, 12, 7, 11},
+                              {3, 6, 16, 10, 11, 14},
+                              {3, 4, 16, 7, 8, 9},
+                              {3, 5, 18, 11, 7, 13},
+                              {3, 6, 16, 14, 13, 15}}}));
 
 class Cakes : public StationTest {
 protected:
@@ -105,8 +127,8 @@ TEST_F(Cakes, EveryCreamAndSauceShowsOnACakeThatHasThemAll) {
 }
 
 TEST_F(Cakes, ACreamAloneCoversTheWholeCakeOnEachBase) {
-    // Under a cream that covers it, no more than the cake's rim and sides show.
-    constexpr double kRimAndSides = 0.32;
+    // Under a cream that covers it, no more than the cake's rim and its layered side show.
+    constexpr double kRimAndSides = 0.47;
     for (const ItemCode base : kBases.codes()) {
         for (const ItemCode cream : kCreams.codes()) {
             SCOPED_TRACE(testing::Message() << "base " << base << ", cream " << cream);

@@ -16,6 +16,7 @@ class BareMachine final : public Device, public Audio, public Graphics, public H
 public:
     Date date() const override { return {}; }
     std::unique_ptr<Voice> play(const std::shared_ptr<const Sound>&) override;
+    Bitmap draw(const DrawList&, Colour, int, int) override { return {}; }
     std::string drawPng(const DrawList&, Colour, int, int) override { return {}; }
     std::optional<Bitmap> decodePng(std::string_view) override { return {}; }
     std::unique_ptr<HttpExchange> send(const HttpRequest&) override;

@@ -256,7 +256,7 @@ Bitmap Driver::look(const Clip& clip) const {
         sprite.window = place.apply(sprite.window).intersection(kStage);
     }
     constexpr int kWidth = static_cast<int>(kStage.width), kHeight = static_cast<int>(kStage.height);
-    return app().graphics.decodePng(drawPng(list, kWidth, kHeight)).value();
+    return app().graphics.draw(list, Colour::hex(0), kWidth, kHeight);
 }
 
 }  // namespace zest

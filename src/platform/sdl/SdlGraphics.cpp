@@ -67,7 +67,7 @@ Bitmap drawnFinely(const DrawList& list, Colour background, const SDL_Rect& part
 
 }  // namespace
 
-std::string SdlGraphics::drawPng(const DrawList& list, Colour background, int width, int height) {
+Bitmap SdlGraphics::draw(const DrawList& list, Colour background, int width, int height) {
     // Only what the sprites may touch is drawn, which spares much memory when that is a small part, and that
     // before the picture is made, so that the two do not take memory at once.
     const Point scale{width / kStage.width, height / kStage.height};
@@ -79,7 +79,11 @@ std::string SdlGraphics::drawPng(const DrawList& list, Colour background, int wi
         std::ranges::copy_n(&drawn.pixels[static_cast<std::size_t>(row) * drawn.width], drawn.width,
                             &picture.pixels[static_cast<std::size_t>(part.y + row) * width + part.x]);
     }
-    return encodePng(std::move(picture));
+    return picture;
+}
+
+std::string SdlGraphics::drawPng(const DrawList& list, Colour background, int width, int height) {
+    return encodePng(draw(list, background, width, height));
 }
 
 std::optional<Bitmap> SdlGraphics::decodePng(std::string_view bytes) {

@@ -97,6 +97,7 @@ TEST_P(EveryStation, NoPartOfTheFullestDishIsHiddenAndThePostcardKeepsItUnderThe
 }
 
 TEST_P(EveryStation, EachPartOfTheDishesThatCustomersAskForShowsWell) {
+    ASSERT_FALSE(GetParam().ordered.empty()) << "each station names the ordered dishes that hide most";
     for (const ItemCodes& dish : GetParam().ordered) {
         SCOPED_TRACE("dish " + testing::PrintToString(dish));
         expectEachPartShowsOf(dish, GetParam().leastOrderedShown);

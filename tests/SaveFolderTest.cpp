@@ -1,8 +1,12 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "support/FullDisk.h"
 #include "support/GameTest.h"
@@ -52,12 +56,6 @@ void pipeAt(const std::string& at) {
 
 const Oddity kOddities[] = {
     {"Deleted", [](const std::string& folder, const std::string&) { fs::remove(folder + "/" + kSave); }},
-    {"LinkToAnUnpluggedDisk",
-     [](const std::string& folder, const std::string&) {
-         fs::remove(folder + "/" + kSave);
-         fs::create_symlink(folder + "/unplugged/save.json", folder + "/" + kSave);
-     },
-     1},
     {"FolderAtTheSavesDraftName",
      [](const std::string& folder, const std::string&) { folderAt(folder + "/" + kSave + ".new"); }, 0, false,
      false, kSave + ".new/photo.png"},
@@ -92,6 +90,26 @@ const Oddity kOddities[] = {
      0, false, true},
 };
 
+/// Fails the test soon if it is still running, rather than let a game that waits for ever on a pipe hold it
+/// to the test runner's limit.
+class Deadline {
+public:
+    explicit Deadline(std::chrono::seconds limit) {
+        std::signal(SIGALRM, [](int) {
+            constexpr std::string_view kStuck = "the game has waited too long, as for a writer to a pipe\n";
+            [[maybe_unused]] const auto ignored = write(STDERR_FILENO, kStuck.data(), kStuck.size());
+            _exit(EXIT_FAILURE);
+        });
+        alarm(static_cast<unsigned>(limit.count()));
+    }
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+    ~Deadline() {
+        alarm(0);
+        std::signal(SIGALRM, SIG_DFL);
+    }
+};
+
 class SaveFolder : public GameTest, public testing::WithParamInterface<Oddity> {
 protected:
     /// The coins of a save file.
@@ -114,6 +132,7 @@ TEST_P(SaveFolder, TheGameGoesOnAndSavesWithoutTouchingAnythingElse) {
     player.quit();
     elsewhere.write(kTheirs, kTheirWords);
     GetParam().leave(folder.path(), elsewhere.path());
+    const Deadline deadline(30s);
 
     // Each run plays on from the last one; on a full disk nothing can be saved, and each starts alike.
     for (int run = 1; run <= kStarts; ++run) {

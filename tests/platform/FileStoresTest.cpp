@@ -71,15 +71,17 @@ void PrintTo(const Loss& loss, std::ostream* out) {
     *out << loss.name;
 }
 
+// A link at the store's own name is no loss, as it says where the store lives; at its last good copy's
+// name, it is.
 const std::vector<Loss> kLosses{
     {"Nothing", [](const std::string&) {}, std::filesystem::file_type::not_found},
-    {"LinkToAnUnpluggedDisk",
-     [](const std::string& file) { std::filesystem::create_symlink("/media/unplugged/game.json", file); },
-     std::filesystem::file_type::symlink},
     {"Folder", [](const std::string& file) { std::filesystem::create_directory(file); },
      std::filesystem::file_type::directory},
     {"FileCutShort", [](const std::string& file) { std::ofstream(file) << "{\"coins\": "; },
      std::filesystem::file_type::regular},
+    {"LinkToAnUnpluggedDisk",
+     [](const std::string& file) { std::filesystem::create_symlink("/media/unplugged/game.json", file); },
+     std::filesystem::file_type::symlink},
 };
 
 class LostStores : public StoresOnDisk, public testing::WithParamInterface<Loss> {
@@ -129,7 +131,8 @@ TEST_P(LostBackups, WhatIsLeftIsKeptAndCopiesGoOn) {
 const auto kNameOfLoss = [](const testing::TestParamInfo<Loss>& loss) {
     return std::string(loss.param.name);
 };
-INSTANTIATE_TEST_SUITE_P(Each, LostStores, testing::ValuesIn(kLosses), kNameOfLoss);
+INSTANTIATE_TEST_SUITE_P(Each, LostStores, testing::ValuesIn(kLosses.begin(), kLosses.end() - 1),
+                         kNameOfLoss);
 INSTANTIATE_TEST_SUITE_P(Each, LostBackups, testing::ValuesIn(kLosses.begin() + 1, kLosses.end()),
                          kNameOfLoss);
 
@@ -206,19 +209,33 @@ TEST_F(StoresOnDisk, BeingKilledAtAnyMomentLeavesTheLastSaveOrTheOneUnderWay) {
     EXPECT_THAT(folder.list(), ElementsAre("game.json", "game.json.bak"));
 }
 
-TEST_F(StoresOnDisk, ASaveThatFailsOnAFullDiskIsLoggedAndTriedAgain) {
+TEST_F(StoresOnDisk, ASaveThatFailsOnAFullDiskIsToldOnceAndTriedAgain) {
     save("old");
-    FileStores stores(folder.path());
-    stores.open("game").data()["coins"] = std::string(10'000, 'n');
-    testing::internal::CaptureStderr();
+    std::vector<std::string> told;
+    FileStores stores(folder.path(), [&told](const std::string& line) { told.push_back(line); });
+    Json& coins = stores.open("game").data()["coins"];
     {
         const FullDisk disk(4096, SIG_IGN);
+        coins = std::string(10'000, 'n');
+        stores.flushAll();
+        coins = std::string(10'000, 'm');
         stores.flushAll();
     }
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("cannot save"));
+    EXPECT_THAT(told, ElementsAre("cannot save " + folder / "game.json" +
+                                  " (file too large), so progress will not be saved"));
     EXPECT_EQ(load(), "old");
     stores.flushAll();
-    EXPECT_EQ(load(), std::string(10'000, 'n'));
+    EXPECT_EQ(load(), std::string(10'000, 'm'));
+}
+
+TEST_F(StoresOnDisk, ASaveCutShortBetweenItsTwoStepsLeavesNoDraftBehindTheNext) {
+    save(1);
+    // The last good copy had become the save's second name when the save's new file was still to come.
+    std::filesystem::remove(folder / "game.json.bak");
+    std::filesystem::create_hard_link(folder / "game.json", folder / "game.json.bak");
+    save(2);
+    EXPECT_THAT(folder.list(), ElementsAre("game.json", "game.json.bak"));
+    EXPECT_EQ(Json::parse(folder.read("game.json.bak")).at("coins"), 1);
 }
 
 TEST_F(StoresOnDisk, AStoreInAnUnwritableFolderWorksInMemoryAndIsSavedOnceItCanBe) {

@@ -1,6 +1,7 @@
 #include "preview/ContactSheet.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "platform/files/WholeFiles.h"
 
@@ -88,6 +89,7 @@ void ContactSheet::layOut() {
 
 void ContactSheet::save(const std::string& file) {
     layOut();
+    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
     replaceFile(file, _driver.runtime().platform().graphics.drawPng(drawList(_page), kPaper, 1536, 900));
 }
 

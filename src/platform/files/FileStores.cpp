@@ -4,10 +4,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "engine/core/JsonText.h"
-#include "engine/core/Log.h"
+#include "engine/core/Reason.h"
 #include "platform/files/WholeFiles.h"
 
 namespace zest {
@@ -16,13 +17,15 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kLargestStore = 16 << 20;
+/// As many links in a row as the system itself follows.
+constexpr int kMostLinks = 40;
 
 std::optional<Json> readRecord(const std::string& path) {
     const auto text = readFile(path, kLargestStore);
     return text ? parseJsonObject(*text) : std::nullopt;
 }
 
-fs::file_type typeOf(const std::string& path) {
+fs::file_type typeOf(const fs::path& path) {
     std::error_code unknown;
     return fs::symlink_status(path, unknown).type();
 }
@@ -51,13 +54,34 @@ bool sameEntry(const std::string& one, const std::string& other) {
            first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
-/// Where a store named `path` lives: the file that a working link of that name points to, as when the
-/// player keeps it on another disk, or else that name itself.
-std::string whereItLives(const std::string& path) {
-    std::error_code unknown;
-    if (typeOf(path) != fs::file_type::symlink) return path;
-    const fs::path target = fs::canonical(path, unknown);
-    return !unknown && fs::is_regular_file(target, unknown) ? target.string() : path;
+/// Where a store lives.
+struct Home {
+    /// What is read and written.
+    std::string file;
+    /// The store's own name, when a link there leads to `file`.
+    std::string link;
+
+    bool linked() const { return !link.empty(); }
+};
+
+/// A link at the store's name is the player's choice of where it lives: it is followed, through any links
+/// after it, to the file that it names, also while that file is missing, as on a disk that is not plugged
+/// in. A link that can never lead to a file (to a folder or a device, or round in a loop) is no way to a
+/// store, and the store lives at its own name.
+Home findHome(const std::string& name) {
+    fs::path at = name;
+    for (int links = 0; links < kMostLinks && typeOf(at) == fs::file_type::symlink; ++links) {
+        std::error_code unreadable;
+        const fs::path target = fs::read_symlink(at, unreadable);
+        if (unreadable) return {name};
+        at = at.parent_path() / target;
+    }
+    switch (typeOf(at)) {
+        case fs::file_type::regular:
+        case fs::file_type::not_found:
+        case fs::file_type::none: return at == name ? Home{name} : Home{at, name};
+        default: return {name};
+    }
 }
 
 /// A draft of `draftOf` that is a second name of `file`; none before the first save, or where the disk has
@@ -72,14 +96,14 @@ std::optional<std::string> secondName(const std::string& file, const std::string
 
 class FileStore final : public Store {
 public:
-    explicit FileStore(const std::string& path) : _path(whereItLives(path)) {
-        removeLeftDrafts(_path);
+    FileStore(const std::string& name, const FileStores::Warn& warn) : _home(findHome(name)), _warn(warn) {
+        removeLeftDrafts(file());
         removeLeftDrafts(backupPath());
-        if (auto record = readRecord(_path)) {
+        if (auto record = readRecord(file())) {
             _data = _written = std::move(*record);
             return;
         }
-        if (taken(_path) || taken(backupPath())) recover();
+        if (_home.linked() || taken(file()) || taken(backupPath())) recover();
     }
 
     Json& data() override { return _data; }
@@ -92,30 +116,56 @@ public:
                 setAside(_unreadable.front());
                 _unreadable.erase(_unreadable.begin());
             }
-        } else {
-            keepBackup();
         }
-        replaceFile(_path, jsonText(_data) + "\n");
+        // Also after a recovery, where the disk that a link leads to has come back: a save found there is
+        // not written over before it has become the last good copy.
+        if (!_recovering || readRecord(file())) keepBackup();
+        // The game's own folder may be made again; a folder that a link leads to is the player's affair.
+        if (!_home.linked()) fs::create_directories(fs::path(file()).parent_path());
+        replaceFile(file(), jsonText(_data) + "\n");
         _recovering = false;
         _written = _data;
     } catch (const std::system_error& error) {
-        logLine("cannot save " + _path + ": " + error.code().message());
+        // Every flush after the first that fails would only say it again.
+        if (std::exchange(_failed, true)) return;
+        _warn("cannot save " + file() + " (" + reasonOf(error.code().value()) +
+              "), so progress will not be saved");
     }
 
 private:
-    std::string backupPath() const { return _path + ".bak"; }
+    const std::string& file() const { return _home.file; }
+    std::string backupPath() const { return file() + ".bak"; }
+
+    /// Beside the file first, as saves keep it; then beside the link, where it stays when the player moves
+    /// only the file.
+    std::vector<std::string> lastGoodCopies() const {
+        if (!_home.linked()) return {backupPath()};
+        return {backupPath(), _home.link + ".bak"};
+    }
+
+    std::string whatIsWrong() const {
+        std::error_code unknown;
+        const std::string fault = fs::exists(file(), unknown) ? "cannot be read" : "is missing";
+        return _home.linked() ? _home.link + " leads to " + file() + ", which " + fault
+                              : file() + " " + fault;
+    }
 
     /// The file is unreadable or gone, as when it was a link to a disk that is unplugged. Play goes on from
     /// the last good copy, and nothing that cannot be read is written over: it is kept for the player.
     void recover() {
-        const auto backup = readRecord(backupPath());
-        std::error_code unknown;
-        logLine(_path + (fs::exists(_path, unknown) ? " cannot be read" : " is missing") +
-                (backup ? "; going on with its last good copy"
-                        : "; with no last good copy that can be read, it starts empty"));
-        if (taken(_path)) _unreadable.push_back(_path);
-        if (!backup && taken(backupPath())) _unreadable.push_back(backupPath());
-        _data = backup.value_or(Json::object());
+        std::optional<Json> copy;
+        std::string from;
+        for (const std::string& candidate : lastGoodCopies()) {
+            if ((copy = readRecord(candidate))) {
+                from = candidate;
+                break;
+            }
+        }
+        logLine(whatIsWrong() + (copy ? "; going on with its last good copy, " + from
+                                      : "; with no last good copy that can be read, it starts empty"));
+        if (taken(file())) _unreadable.push_back(file());
+        if (from != backupPath() && taken(backupPath())) _unreadable.push_back(backupPath());
+        _data = copy.value_or(Json::object());
         _recovering = true;
         flush();
     }
@@ -124,7 +174,7 @@ private:
     /// next write replaces it where hard links allow. Where that write failed, as on a full disk, the next
     /// run finds it kept already.
     void setAside(const std::string& path) const {
-        const auto aside = [this](int number) { return _path + ".damaged-" + std::to_string(number); };
+        const auto aside = [this](int number) { return file() + ".damaged-" + std::to_string(number); };
         int number = 1;
         for (; taken(aside(number)); ++number) {
             if (sameEntry(path, aside(number))) {
@@ -139,23 +189,28 @@ private:
     }
 
     /// A second name for the present file costs no space, so it works on a full disk. Where there are no
-    /// hard links the save goes on without one.
+    /// hard links the save goes on without one. After a save cut short between its two steps, the last good
+    /// copy is the present file already.
     void keepBackup() const try {
         if (inTheWay(backupPath())) setAside(backupPath());
-        if (const auto link = secondName(_path, backupPath())) {
+        if (sameEntry(file(), backupPath())) return;
+        if (const auto link = secondName(file(), backupPath())) {
             std::error_code error;
             fs::rename(*link, backupPath(), error);
             if (error) fs::remove(*link, error);
         }
     } catch (const std::system_error& error) {
-        logLine("cannot keep a last good copy of " + _path + ": " + error.code().message());
+        logLine("cannot keep a last good copy of " + file() + ": " + error.code().message());
     }
 
-    std::string _path;
+    Home _home;
+    const FileStores::Warn& _warn;
     Json _data = Json::object();
     Json _written = Json::object();
     /// Until the first write after a recovery.
     bool _recovering = false;
+    /// A flush has failed in this run.
+    bool _failed = false;
     std::vector<std::string> _unreadable;
 };
 
@@ -163,7 +218,7 @@ private:
 
 Store& FileStores::open(const std::string& name) {
     auto& store = _stores[name];
-    if (!store) store = std::make_unique<FileStore>(_folder + "/" + safeFileName(name) + ".json");
+    if (!store) store = std::make_unique<FileStore>(_folder + "/" + safeFileName(name) + ".json", _warn);
     return *store;
 }
 

@@ -52,15 +52,17 @@ public:
         while (!bytes.empty()) bytes.remove_prefix(checked(::write(_number, bytes.data(), bytes.size())));
     }
     void sync() const { checked(::fsync(_number)); }
+    void setMode(mode_t mode) const { checked(::fchmod(_number, mode)); }
 
 private:
     int _number;
 };
 
+constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
 /// The six letters that set a draft apart from its file's other drafts.
 std::string draftMark() {
     static std::mt19937 pick{std::random_device{}()};
-    constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::string mark(kDraftMarkLength, ' ');
     for (char& letter : mark) letter = kLetters[pick() % kLetters.size()];
     return mark;
@@ -93,14 +95,22 @@ std::string makeDraft(const std::string& path, const std::function<int(const std
     }
 }
 
+int createDraft(const std::string& name) {
+    // Exclusive creation never follows a link, not even one that leads nowhere.
+    return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+}
+
 void removeLeftDrafts(const std::string& path) {
     const fs::path file = fs::absolute(path);
     const std::string prefix = file.filename().string() + std::string{kDraftInfix};
+    const auto isDraft = [&prefix](std::string_view name) {
+        return name.size() == prefix.size() + kDraftMarkLength && name.starts_with(prefix) &&
+               name.substr(prefix.size()).find_first_not_of(kLetters) == std::string_view::npos;
+    };
     std::error_code unreadable;
     for (const auto& entry : fs::directory_iterator(file.parent_path(), unreadable)) {
-        const std::string name = entry.path().filename().string();
         std::error_code gone;
-        if (name.size() == prefix.size() + kDraftMarkLength && name.starts_with(prefix) &&
+        if (isDraft(entry.path().filename().string()) &&
             entry.symlink_status(gone).type() == fs::file_type::regular) {
             fs::remove(entry.path(), gone);
         }
@@ -108,16 +118,17 @@ void removeLeftDrafts(const std::string& path) {
 }
 
 void replaceFile(const std::string& path, std::string_view bytes) {
-    const fs::path folder = fs::absolute(path).parent_path();
-    fs::create_directories(folder);
+    removeLeftDrafts(path);
     int number = -1;
-    // Exclusive, so that nothing already in the folder, a link least of all, can take the bytes elsewhere.
     const std::string draft = makeDraft(path, [&number](const std::string& name) {
-        number = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        number = createDraft(name);
         return number < 0 ? errno : 0;
     });
     try {
         const Descriptor file{number};
+        // A file that its owner has opened to others, or closed to them, stays so.
+        struct stat old {};
+        if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) file.setMode(old.st_mode & 07777);
         file.write(bytes);
         file.sync();
         fs::rename(draft, path);
@@ -126,7 +137,7 @@ void replaceFile(const std::string& path, std::string_view bytes) {
         fs::remove(draft, gone);
         throw;
     }
-    Descriptor{folder, O_RDONLY | O_DIRECTORY}.sync();
+    Descriptor{fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY}.sync();
 }
 
 std::string safeFileName(std::string_view name) {

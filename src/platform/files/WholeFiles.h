@@ -21,12 +21,13 @@ inline std::optional<std::string> readFile(const std::string& path, std::size_t 
     return readWholeFile(path, sizeLimit).bytes;
 }
 
-/// Replaces the file atomically and durably, making its folder if need be. Throws `std::system_error`,
-/// and the old file is then untouched. Its draft is a new file that nothing else in the folder can stand in
-/// for.
+/// Replaces the file atomically and durably, in a folder that must be there, keeping the old file's
+/// permissions. Throws `std::system_error`, and the old file is then untouched. Its draft is a new file that
+/// nothing else in the folder can stand in for; the drafts that earlier writes cut short have left of it go
+/// first.
 void replaceFile(const std::string& path, std::string_view bytes);
 
-/// Drafts of `path` are named `<path>.new-` and six letters of their own.
+/// Drafts of `path` are named `<path>.new-` and six letters or digits of their own.
 inline constexpr std::string_view kDraftInfix = ".new-";
 inline constexpr std::size_t kDraftMarkLength = 6;
 
@@ -34,7 +35,12 @@ inline constexpr std::size_t kDraftMarkLength = 6;
 /// or the error number. Throws `std::system_error` for any failure but a name that is taken.
 std::string makeDraft(const std::string& path, const std::function<int(const std::string& draft)>& make);
 
-/// Removes the drafts of `path` that a write cut short has left behind.
+/// A new, empty file open for writing, only where nothing has the name yet: a link there is neither
+/// followed nor replaced. Gives -1 and sets `errno` where it cannot.
+int createDraft(const std::string& name);
+
+/// Removes the drafts of `path` that a write cut short has left behind: plain files with names that
+/// `makeDraft` gives, and nothing else.
 void removeLeftDrafts(const std::string& path);
 
 /// A file name that stays in its folder whatever `name` holds, and differs for different names.

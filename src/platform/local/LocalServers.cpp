@@ -1,5 +1,6 @@
 #include "platform/local/LocalServers.h"
 
+#include <filesystem>
 #include <system_error>
 
 #include "engine/core/JsonText.h"
@@ -75,6 +76,7 @@ LocalServers::Body LocalServers::keepPicture(const std::string& png) const {
     const std::string folder = "/shareFB/pictures";
     const std::string name = "dish.png";
     try {
+        std::filesystem::create_directories(_site + folder);
         replaceFile(_site + folder + "/" + name, png);
     } catch (const std::system_error&) {
         return std::nullopt;

@@ -31,7 +31,8 @@ void runApp(const AppOptions& options, const std::function<void(Runtime&)>& afte
     SdlGraphics graphics;
     CurlHttp network;
     LocalServers http(options.dataFolder, network);
-    FileStores stores(options.dataFolder);
+    // Where the player has been told that nothing can be saved, a box for each store would only repeat it.
+    FileStores stores(options.dataFolder, lock.unwritable() ? logWarning : tellWarning);
     SeededRandom random(std::random_device{}());
 
     Runtime runtime({window, *audio, graphics, http, stores, random, findPackFolder()});

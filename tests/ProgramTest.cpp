@@ -204,6 +204,45 @@ TEST_F(ProgramOnScreen, StartedFromAMenuItShowsItsFaultOrWarningInABoxToo) {
     EXPECT_EQ(warned.finish(), 0);
 }
 
+TEST_F(ProgramOnScreen, ABoxGoesWithTheGameAndKeepsNoNextStartOut) {
+    folder.write("file", "");
+    std::filesystem::create_directory(folder / "data");
+    const std::string away = folder / "unplugged/gamePlayTime.json";
+    std::filesystem::create_symlink(away, folder / "data/gamePlayTime.json");
+    const std::string unsaved =
+        "warning: cannot save " + away + " (no such file or directory), so progress will not be saved";
+    struct Ending {
+        const char* name;
+        std::string dataFolder;
+        int signal;
+        int result;
+    };
+    for (const auto& [name, data, signal, result] :
+         {Ending{"the warning at the start, and a signal to end", folder / "file/data", SIGTERM, -SIGTERM},
+          Ending{"a store that cannot be saved, and a signal to end", folder / "data", SIGTERM, 0},
+          Ending{"a store that cannot be saved, and a kill", folder / "data", SIGKILL, -SIGKILL}}) {
+        Process game = launchFromMenu({"--windowed", "--data-dir", data});
+        ASSERT_TRUE(eventually([&] { return boxShows("Zestoria: warning") || !game.running(); })) << name;
+        game.signal(signal);
+        if (!eventually([&] { return !game.running(); })) {
+            game.signal(SIGKILL);
+            FAIL() << name << ": it waits for the box";
+        }
+        EXPECT_EQ(game.finish(), result) << name << "\n" << game.output();
+        EXPECT_TRUE(eventually([this] { return !boxShows("Zestoria: warning"); })) << name;
+        if (data == folder / "data") {
+            const std::string output = game.output();
+            EXPECT_THAT(output, HasSubstr(unsaved)) << name;
+            EXPECT_EQ(output.find("cannot save"), output.rfind("cannot save")) << name << ": told once";
+        }
+
+        Process next = launch({"--windowed", "--data-dir", data});
+        ASSERT_TRUE(windowOpens()) << name << "\n" << next.output();
+        next.signal(SIGTERM);
+        EXPECT_EQ(next.finish(), 0) << name << "\n" << next.output();
+    }
+}
+
 TEST_F(ProgramOnScreen, InstalledItFindsItsPacksAndNamesOneThatIsMissingOrDamaged) {
     executable = folder / "bin/zestoria";
     std::filesystem::create_directory(folder / "bin");

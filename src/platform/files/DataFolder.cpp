@@ -27,6 +27,7 @@ DataFolderLock::DataFolderLock(const std::string& folder, void (*warn)(const std
         throw std::runtime_error("another copy of the game is using " + folder);
     }
     if (_descriptor < 0 || access(folder.c_str(), W_OK | X_OK) != 0) {
+        _unwritable = true;
         warn("cannot write to " + folder + " (" + reasonOf(errno) + "), so progress will not be saved");
     }
 }

@@ -18,8 +18,12 @@ public:
     DataFolderLock& operator=(const DataFolderLock&) = delete;
     ~DataFolderLock();
 
+    /// The player has been warned that it cannot be written.
+    bool unwritable() const { return _unwritable; }
+
 private:
     int _descriptor = -1;
+    bool _unwritable = false;
 };
 
 }  // namespace zest

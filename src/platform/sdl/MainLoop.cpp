@@ -9,6 +9,7 @@
 #include "platform/sdl/DisplayLoss.h"
 #include "platform/sdl/Input.h"
 #include "platform/sdl/Pacer.h"
+#include "platform/sdl/PlayerMessages.h"
 
 namespace zest {
 namespace {
@@ -47,7 +48,12 @@ void play(Runtime& runtime, Window& window, const std::function<void(Runtime&)>&
 }  // namespace
 
 CaughtSignals::CaughtSignals() {
-    for (const int signal : kSignalsToEnd) std::signal(signal, [](int) { askedToEnd = true; });
+    for (const int signal : kSignalsToEnd) {
+        std::signal(signal, [](int) {
+            askedToEnd = true;
+            closeShownBox();
+        });
+    }
     std::signal(SIGPIPE, SIG_IGN);
 }
 

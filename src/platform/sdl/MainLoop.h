@@ -7,9 +7,9 @@ namespace zest {
 class Runtime;
 class Window;
 
-/// While one lives, a signal to end (hang-up, interrupt, terminate) only asks the main loop to end, so that
-/// the game ends in good order, even if it comes before the loop has begun. Before and after, such a signal
-/// ends the process at once, also while a message box waits.
+/// While one lives, a signal to end (hang-up, interrupt, terminate) closes a message box that waits and asks
+/// the main loop to end, so that the game ends in good order, even if it comes before the loop has begun.
+/// Before and after, such a signal ends the process at once, with the box.
 class CaughtSignals {
 public:
     CaughtSignals();

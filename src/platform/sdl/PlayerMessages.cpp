@@ -1,10 +1,16 @@
 #include "platform/sdl/PlayerMessages.h"
 
 #include <SDL.h>
+#include <pthread.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
+#include <mutex>
 
 #include "engine/core/Log.h"
 #include "platform/sdl/MutedErrors.h"
@@ -27,16 +33,62 @@ constexpr SDL_MessageBoxColorScheme kColours{{
     {0xff, 0x9d, 0x2e},
 }};
 
+/// SDL shows a box from a process that it forks, and waits for it. That process is made to go when the game
+/// does, however the game ends, and it tells the game its number, so that a signal to end can close it.
+class BoxProcess {
+public:
+    /// While one lives, the next fork is the box's.
+    BoxProcess() {
+        static std::once_flag registered;
+        std::call_once(registered, [] {
+            void* shared = mmap(nullptr, sizeof(std::atomic<pid_t>), PROT_READ | PROT_WRITE,
+                                MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+            if (shared != MAP_FAILED) number.store(new (shared) std::atomic<pid_t>(0));
+            pthread_atfork(noteTheGame, nullptr, inTheBox);
+        });
+        showing = true;
+    }
+    BoxProcess(const BoxProcess&) = delete;
+    BoxProcess& operator=(const BoxProcess&) = delete;
+    ~BoxProcess() {
+        showing = false;
+        if (std::atomic<pid_t>* box = number.load()) box->store(0);
+    }
+
+    /// Safe in a signal handler.
+    static void close() {
+        std::atomic<pid_t>* box = number.load();
+        if (const pid_t process = box ? box->load() : 0; process > 0) kill(process, SIGKILL);
+    }
+
+private:
+    static void noteTheGame() { game = getpid(); }
+
+    static void inTheBox() {
+        if (!showing) return;
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != game) _exit(EXIT_FAILURE);  // the game ended before that took hold
+        if (std::atomic<pid_t>* box = number.load()) box->store(getpid());
+    }
+
+    /// In memory that the game shares with the box's process.
+    static inline std::atomic<std::atomic<pid_t>*> number = nullptr;
+    static inline pid_t game = 0;
+    static inline bool showing = false;
+};
+
 void showBox(Uint32 kind, const char* title, const std::string& line) {
     if (line.empty() || !boxWanted()) return;
     std::string text = line + ".";
     text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
     const SDL_MessageBoxButtonData ok{
         SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "OK"};
-    const SDL_MessageBoxData box{kind, nullptr, title, text.c_str(), 1, &ok, &kColours};
+    // Over the game's window, where there is one.
+    const SDL_MessageBoxData box{kind, SDL_GetKeyboardFocus(), title, text.c_str(), 1, &ok, &kColours};
     int pressed = 0;
     // Where there is no display, there is no box, and the reason is on the stream already.
     const MutedErrors quiet;
+    const BoxProcess process;
     SDL_ShowMessageBox(&box, &pressed);
 }
 
@@ -50,6 +102,10 @@ void tellFault(const std::string& line) {
 void tellWarning(const std::string& line) {
     logWarning(line);
     showBox(SDL_MESSAGEBOX_WARNING, "Zestoria: warning", line);
+}
+
+void closeShownBox() {
+    BoxProcess::close();
 }
 
 }  // namespace zest

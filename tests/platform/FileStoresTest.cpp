@@ -79,6 +79,14 @@ const std::vector<Loss> kLosses{
      std::filesystem::file_type::directory},
     {"FileCutShort", [](const std::string& file) { std::ofstream(file) << "{\"coins\": "; },
      std::filesystem::file_type::regular},
+    {"LinkToAFolder",
+     [](const std::string& file) {
+         std::filesystem::create_directory(file + "-photos");
+         std::filesystem::create_symlink(file + "-photos", file);
+     },
+     std::filesystem::file_type::symlink},
+    {"LinkInALoop", [](const std::string& file) { std::filesystem::create_symlink(file, file); },
+     std::filesystem::file_type::symlink},
     {"LinkToAnUnpluggedDisk",
      [](const std::string& file) { std::filesystem::create_symlink("/media/unplugged/game.json", file); },
      std::filesystem::file_type::symlink},

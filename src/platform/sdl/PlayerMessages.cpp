@@ -83,8 +83,7 @@ void showBox(Uint32 kind, const char* title, const std::string& line) {
     text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
     const SDL_MessageBoxButtonData ok{
         SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "OK"};
-    // Over the game's window, where there is one.
-    const SDL_MessageBoxData box{kind, SDL_GetKeyboardFocus(), title, text.c_str(), 1, &ok, &kColours};
+    const SDL_MessageBoxData box{kind, nullptr, title, text.c_str(), 1, &ok, &kColours};
     int pressed = 0;
     // Where there is no display, there is no box, and the reason is on the stream already.
     const MutedErrors quiet;

@@ -31,7 +31,8 @@ struct Recipe {
     /// The least share of each part's own pixels that must show on that dish for a player to make it out.
     double leastShown = 0.1;
     /// Dishes that customers do ask for, in the order that `make` takes them: together they give each item
-    /// the neighbours that hide it most, or they are all that can be ordered.
+    /// the neighbours that hide it most, or they are all that can be ordered. A dish beyond any order that a
+    /// player may serve belongs here too, where only it lays some items on each other.
     std::vector<ItemCodes> ordered = {};
     /// The least share of each part's own pixels that must show on those.
     double leastOrderedShown = 0.4;

@@ -46,7 +46,12 @@ INSTANTIATE_TEST_SUITE_P(Cakes, EveryStation,
                               {3, 6, 16, 10, 11, 14},
                               {3, 4, 16, 7, 8, 9},
                               {3, 5, 18, 11, 7, 13},
-                              {3, 6, 16, 14, 13, 15}}}));
+                              {3, 6, 16, 14, 13, 15},
+                              // No customer asks for more than one cream, but a player may put all
+                              // three on, one upon another.
+                              {1, 4, 5, 6},
+                              {2, 4, 5, 6},
+                              {3, 4, 5, 6}}}));
 
 class Cakes : public StationTest {
 protected:

@@ -13,6 +13,9 @@ namespace {
 constexpr std::size_t kLargestFile = 16 << 20;
 constexpr std::string_view kSettingsFile = "/privatesettings/zestoriatarn/settings.xml";
 constexpr const char* kDefaultSettings = "<settings><INTER><tip>0</tip></INTER></settings>";
+// Only the newest shared picture is kept, so that sharing cannot fill the disk.
+constexpr const char* kPictureFolder = "/shareFB/pictures";
+constexpr const char* kPictureName = "dish.png";
 
 class Answered final : public HttpExchange {
 public:
@@ -33,7 +36,9 @@ std::optional<std::string_view> pathOn(const std::string& server, std::string_vi
 }  // namespace
 
 LocalServers::LocalServers(const std::string& dataFolder, Http& network)
-    : _network(network), _saves(dataFolder + "/servers/saves"), _site(dataFolder + "/servers/maker") {}
+    : _network(network), _saves(dataFolder + "/servers/saves"), _site(dataFolder + "/servers/maker") {
+    removeLeftDrafts(_site + kPictureFolder + "/" + kPictureName);
+}
 
 std::unique_ptr<HttpExchange> LocalServers::send(const HttpRequest& request) {
     const Settings defaults;
@@ -72,17 +77,14 @@ LocalServers::Body LocalServers::answerMakerServer(std::string_view path, const 
 }
 
 LocalServers::Body LocalServers::keepPicture(const std::string& png) const {
-    // Only the newest picture is kept, so that sharing cannot fill the disk.
-    const std::string folder = "/shareFB/pictures";
-    const std::string name = "dish.png";
     try {
-        std::filesystem::create_directories(_site + folder);
-        replaceFile(_site + folder + "/" + name, png);
+        std::filesystem::create_directories(_site + kPictureFolder);
+        replaceFile(_site + kPictureFolder + "/" + kPictureName, png);
     } catch (const std::system_error&) {
         return std::nullopt;
     }
     const std::string host = Settings{}.makerServer.substr(std::string_view{"http://"}.size());
-    return encodeForm({{"base", host + folder}, {"filename", name}});
+    return encodeForm({{"base", host + kPictureFolder}, {"filename", kPictureName}});
 }
 
 }  // namespace zest

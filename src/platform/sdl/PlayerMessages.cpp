@@ -41,9 +41,9 @@ public:
     BoxProcess() {
         static std::once_flag registered;
         std::call_once(registered, [] {
-            void* shared = mmap(nullptr, sizeof(std::atomic<pid_t>), PROT_READ | PROT_WRITE,
-                                MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-            if (shared != MAP_FAILED) number.store(new (shared) std::atomic<pid_t>(0));
+            void* memory =
+                mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+            if (memory != MAP_FAILED) shared.store(new (memory) Shared);
             pthread_atfork(noteTheGame, nullptr, inTheBox);
         });
         showing = true;
@@ -52,27 +52,38 @@ public:
     BoxProcess& operator=(const BoxProcess&) = delete;
     ~BoxProcess() {
         showing = false;
-        if (std::atomic<pid_t>* box = number.load()) box->store(0);
+        if (Shared* both = shared.load()) both->box = 0;
     }
 
-    /// Safe in a signal handler.
+    /// This box and any after it. Safe in a signal handler.
     static void close() {
-        std::atomic<pid_t>* box = number.load();
-        if (const pid_t process = box ? box->load() : 0; process > 0) kill(process, SIGKILL);
+        Shared* both = shared.load();
+        if (!both) return;
+        both->closed = true;
+        if (const pid_t box = both->box; box > 0) kill(box, SIGKILL);
     }
 
 private:
+    /// What the game and the box's process both see. Each writes its own field before it reads the other's,
+    /// so a box that starts as the game is asked to end either is killed or ends itself.
+    struct Shared {
+        std::atomic<pid_t> box = 0;
+        std::atomic<bool> closed = false;
+    };
+
     static void noteTheGame() { game = getpid(); }
 
     static void inTheBox() {
         if (!showing) return;
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() != game) _exit(EXIT_FAILURE);  // the game ended before that took hold
-        if (std::atomic<pid_t>* box = number.load()) box->store(getpid());
+        Shared* both = shared.load();
+        if (!both) return;
+        both->box = getpid();
+        if (both->closed) _exit(EXIT_FAILURE);
     }
 
-    /// In memory that the game shares with the box's process.
-    static inline std::atomic<std::atomic<pid_t>*> number = nullptr;
+    static inline std::atomic<Shared*> shared = nullptr;
     static inline pid_t game = 0;
     static inline bool showing = false;
 };

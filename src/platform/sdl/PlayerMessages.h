@@ -15,7 +15,8 @@ void tellFault(const std::string& line);
 /// What the player loses, though the game goes on.
 void tellWarning(const std::string& line);
 
-/// Closes the box that is up, if there is one, as the game is asked to end. Safe in a signal handler.
+/// Closes the box that is up, if there is one, and any shown after it, as the game is asked to end. Safe in a
+/// signal handler.
 void closeShownBox();
 
 }  // namespace zest

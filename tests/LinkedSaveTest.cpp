@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Each, LinkedSave, testing::ValuesIn(kBefallings),
                              return std::string(befalling.param.name);
                          });
 
-TEST_F(SaveOnAStick, ADiskThatGoesInPlayIsLeftAsItWasAndWhatItHeldIsKeptOnceItIsBack) {
+TEST_F(SaveOnAStick, ADiskThatGoesOrComesInPlayIsLeftAsItWasForTheNextStart) {
     playOnce();
     stick.takeTheSave(false);
     fs::permissions(stick / "save.json", fs::perms(0644));
@@ -212,15 +212,20 @@ TEST_F(SaveOnAStick, ADiskThatGoesInPlayIsLeftAsItWasAndWhatItHeldIsKeptOnceItIs
     saved().punctaj.set(kCoins + 5);
     player.quit();
 
-    // Away at the start and back in play: the save found on it is not lost to the one under way.
+    // Away at the start and back in play: the save on it is newer than the copy that the game went on from.
     stick.unplug();
     start();
     EXPECT_EQ(saved().punctaj.get(), coinsIn(stick.save() + ".bak"));
     stick.plugIn();
-    saved().punctaj.set(kCoins + 9);
+    const auto backOnTheDisk = stick.contents();
+    for (int save = 0; save < 2; ++save) {
+        saved().punctaj.set(kCoins + 9 + save);
+        saved().flush();
+    }
     player.quit();
-    EXPECT_EQ(coinsIn(stick / "save.json"), kCoins + 9);
-    EXPECT_EQ(coinsIn(stick / "save.json.bak"), kCoins + 5);
+    EXPECT_EQ(stick.contents(), backOnTheDisk);
+    start();
+    EXPECT_EQ(saved().punctaj.get(), kCoins + 5);
     EXPECT_EQ(fs::read_symlink(stick.save()), stick.link);
 }
 

@@ -1,13 +1,10 @@
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <string_view>
 
+#include "support/Deadline.h"
 #include "support/FullDisk.h"
 #include "support/GameTest.h"
 
@@ -88,26 +85,6 @@ const Oddity kOddities[] = {
          fs::create_symlink(elsewhere + "/save.json", folder + "/" + kSave);
      },
      0, false, true},
-};
-
-/// Fails the test soon if it is still running, rather than let a game that waits for ever on a pipe hold it
-/// to the test runner's limit.
-class Deadline {
-public:
-    explicit Deadline(std::chrono::seconds limit) {
-        std::signal(SIGALRM, [](int) {
-            constexpr std::string_view kStuck = "the game has waited too long, as for a writer to a pipe\n";
-            [[maybe_unused]] const auto ignored = write(STDERR_FILENO, kStuck.data(), kStuck.size());
-            _exit(EXIT_FAILURE);
-        });
-        alarm(static_cast<unsigned>(limit.count()));
-    }
-    Deadline(const Deadline&) = delete;
-    Deadline& operator=(const Deadline&) = delete;
-    ~Deadline() {
-        alarm(0);
-        std::signal(SIGALRM, SIG_DFL);
-    }
 };
 
 class SaveFolder : public GameTest, public testing::WithParamInterface<Oddity> {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "support/Deadline.h"
 #include "support/FullDisk.h"
 #include "support/ScratchFolder.h"
 
@@ -234,6 +235,26 @@ TEST_F(StoresOnDisk, ASaveThatFailsOnAFullDiskIsToldOnceAndTriedAgain) {
     EXPECT_EQ(load(), "old");
     stores.flushAll();
     EXPECT_EQ(load(), std::string(10'000, 'm'));
+}
+
+TEST_F(StoresOnDisk, AFileThatCannotBeSetAsideIsNeitherWrittenOverNorWaitedOn) {
+    // So long a name that nothing can be put beside it: no `.damaged-N`, last good copy or draft.
+    const ScratchFolder elsewhere;
+    const std::string longest = std::string(250, 'x') + ".json";
+    elsewhere.write(longest, "{\"coins\": ");
+    save(1);
+    save(2);
+    std::filesystem::remove(folder / "game.json");
+    std::filesystem::create_symlink(elsewhere / longest, folder / "game.json");
+
+    const Deadline deadline(std::chrono::seconds(30));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(load(), 1);
+    save(3);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("(file name too long)"));
+    EXPECT_EQ(elsewhere.read(longest), "{\"coins\": ");
+    EXPECT_THAT(elsewhere.list(), ElementsAre(longest));
+    EXPECT_EQ(load(), 1);
 }
 
 TEST_F(StoresOnDisk, ASaveCutShortBetweenItsTwoStepsLeavesNoDraftBehindTheNext) {

@@ -59,12 +59,14 @@ TEST(Drafts, AWriteRemovesTheDraftsThatKilledWritesLeftAndNothingThatLooksLikeTh
     EXPECT_EQ(elsewhere.read("letter.txt"), "Dear cook,");
 }
 
-TEST(Drafts, AWriteKeepsTheFilesPermissionsAndMakesNoFolder) {
+TEST(Drafts, AWriteKeepsTheFilesPermissionsButItsOwnersAndMakesNoFolder) {
     ScratchFolder folder;
-    folder.write("shared.json", "{}");
-    fs::permissions(folder / "shared.json", fs::perms(0644));
-    replaceFile(folder / "shared.json", "{\"coins\":1}");
-    EXPECT_EQ(fs::status(folder / "shared.json").permissions(), fs::perms(0644));
+    for (const auto& [before, after] : {std::pair{0644, 0644}, {0640, 0640}, {0400, 0600}, {0, 0600}}) {
+        folder.write("shared.json", "{}");
+        fs::permissions(folder / "shared.json", fs::perms(before));
+        replaceFile(folder / "shared.json", "{\"coins\":1}");
+        EXPECT_EQ(fs::status(folder / "shared.json").permissions(), fs::perms(after)) << before;
+    }
 
     EXPECT_THROW(replaceFile(folder / "gone/save.json", "{}"), std::system_error);
     EXPECT_THAT(folder.list(), ElementsAre("shared.json"));

@@ -25,6 +25,12 @@ std::optional<Json> readRecord(const std::string& path) {
     return text ? parseJsonObject(*text) : std::nullopt;
 }
 
+/// Why a store file gives no record, to follow its name.
+std::string faultOf(const std::string& path) {
+    const FileContents contents = readWholeFile(path, kLargestStore);
+    return contents.bytes ? "is damaged" : contents.fault;
+}
+
 fs::file_type typeOf(const fs::path& path) {
     std::error_code unknown;
     return fs::symlink_status(path, unknown).type();
@@ -103,7 +109,8 @@ public:
             _data = _written = std::move(*record);
             return;
         }
-        if (_home.linked() || taken(file()) || taken(backupPath())) recover();
+        _missing = !taken(file());
+        if (_home.linked() || !_missing || taken(backupPath())) recover();
     }
 
     Json& data() override { return _data; }
@@ -111,15 +118,17 @@ public:
     void flush() override try {
         if (!_recovering && _data == _written) return;
         if (_recovering) {
+            // A save that turns up where none was, as on a disk plugged in again, is newer than the copy that
+            // play went on from, and is the one that the next start plays.
+            if (_missing && taken(file())) throw std::system_error(EEXIST, std::generic_category());
             // The last good copy is what is written now, or was unreadable and goes aside with the rest.
             while (!_unreadable.empty()) {
                 setAside(_unreadable.front());
                 _unreadable.erase(_unreadable.begin());
             }
+        } else {
+            keepBackup();
         }
-        // Also after a recovery, where the disk that a link leads to has come back: a save found there is
-        // not written over before it has become the last good copy.
-        if (!_recovering || readRecord(file())) keepBackup();
         // The game's own folder may be made again; a folder that a link leads to is the player's affair.
         if (!_home.linked()) fs::create_directories(fs::path(file()).parent_path());
         replaceFile(file(), jsonText(_data) + "\n");
@@ -144,8 +153,7 @@ private:
     }
 
     std::string whatIsWrong() const {
-        std::error_code unknown;
-        const std::string fault = fs::exists(file(), unknown) ? "cannot be read" : "is missing";
+        const std::string fault = faultOf(file());
         return _home.linked() ? _home.link + " leads to " + file() + ", which " + fault
                               : file() + " " + fault;
     }
@@ -176,7 +184,8 @@ private:
     void setAside(const std::string& path) const {
         const auto aside = [this](int number) { return file() + ".damaged-" + std::to_string(number); };
         int number = 1;
-        for (; taken(aside(number)); ++number) {
+        // Throws where it cannot tell, as in a folder that cannot be entered.
+        for (; fs::symlink_status(aside(number)).type() != fs::file_type::not_found; ++number) {
             if (sameEntry(path, aside(number))) {
                 logLine(path + " is still kept as " + aside(number));
                 return;
@@ -209,6 +218,8 @@ private:
     Json _written = Json::object();
     /// Until the first write after a recovery.
     bool _recovering = false;
+    /// Nothing had the file's name when the store was opened.
+    bool _missing = false;
     /// A flush has failed in this run.
     bool _failed = false;
     std::vector<std::string> _unreadable;

@@ -126,9 +126,12 @@ void replaceFile(const std::string& path, std::string_view bytes) {
     });
     try {
         const Descriptor file{number};
-        // A file that its owner has opened to others, or closed to them, stays so.
+        // A file that its owner has opened to others, or closed to them, stays so; but what is written must
+        // be read again.
         struct stat old {};
-        if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) file.setMode(old.st_mode & 07777);
+        if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+            file.setMode((old.st_mode & 07777) | S_IRUSR | S_IWUSR);
+        }
         file.write(bytes);
         file.sync();
         fs::rename(draft, path);

@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include <random>
+#include <utility>
 
 #include "engine/Runtime.h"
 #include "game/Main.h"
@@ -23,7 +24,13 @@ void runApp(const AppOptions& options, const std::function<void(Runtime&)>& afte
     returnLargeBlocks();
     const Settings settings = options.configFile ? readConfigFile(*options.configFile) : Settings{};
     const SdlSession session;
-    const DataFolderLock lock(options.dataFolder, tellWarning);
+    // Each file that cannot be saved is named on the stream, but the player hears once in a run, in a box,
+    // that progress will not be saved.
+    bool toldUnsaved = false;
+    const auto tellUnsaved = [&toldUnsaved](const std::string& line) {
+        std::exchange(toldUnsaved, true) ? logWarning(line) : tellWarning(line);
+    };
+    const DataFolderLock lock(options.dataFolder, tellUnsaved);
     const CaughtSignals signals;  // from here on, the game has things to save
 
     Window window(options.windowed ? Window::Mode::Windowed : Window::Mode::FullScreen);
@@ -31,8 +38,7 @@ void runApp(const AppOptions& options, const std::function<void(Runtime&)>& afte
     SdlGraphics graphics;
     CurlHttp network;
     LocalServers http(options.dataFolder, network);
-    // Where the player has been told that nothing can be saved, a box for each store would only repeat it.
-    FileStores stores(options.dataFolder, lock.unwritable() ? logWarning : tellWarning);
+    FileStores stores(options.dataFolder, tellUnsaved);
     SeededRandom random(std::random_device{}());
 
     Runtime runtime({window, *audio, graphics, http, stores, random, findPackFolder()});

@@ -200,6 +200,16 @@ TEST_F(ProgramOnScreen, StartedFromAMenuItShowsItsFaultOrWarningInABoxToo) {
     EXPECT_THAT(warned.output(), Not(HasSubstr("screen view"))) << "it goes on once the player has read it";
     ASSERT_TRUE(pressOk());
     ASSERT_TRUE(windowOpens());
+    // Signing in saves the device profile, and the lobby the guest's game: the player has heard already.
+    const auto clickUntil = [&](const std::string& place, const std::string& said) {
+        return eventually([&] {
+            return xdotool("mousemove " + place + " click 1") &&
+                   warned.output().find(said) != std::string::npos;
+        });
+    };
+    ASSERT_TRUE(clickUntil("500 545", "cannot save"));
+    ASSERT_TRUE(clickUntil("640 595", "screen view: Lobby")) << "a second box holds the game";
+    EXPECT_FALSE(boxShows("Zestoria: warning"));
     warned.signal(SIGTERM);
     EXPECT_EQ(warned.finish(), 0);
 }

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "support/Deadline.h"
 #include "support/FullDisk.h"
@@ -255,6 +256,27 @@ TEST_F(StoresOnDisk, AFileThatCannotBeSetAsideIsNeitherWrittenOverNorWaitedOn) {
     EXPECT_EQ(elsewhere.read(longest), "{\"coins\": ");
     EXPECT_THAT(elsewhere.list(), ElementsAre(longest));
     EXPECT_EQ(load(), 1);
+}
+
+TEST_F(StoresOnDisk, ASaveThatCanBeReadAgainWhilePlayGoesOnFromACopyIsLeftForTheNextStart) {
+    save(1);
+    save(2);
+    folder.write("game.json", "{\"coins\": ");
+    std::optional<FileStores> stores;
+    {
+        // So that the copy that play goes on from is not written in its place at once.
+        const FullDisk disk(0, SIG_IGN);
+        stores.emplace(folder.path());
+        EXPECT_EQ(stores->open("game").data()["coins"], 1);
+    }
+    // As a disk that could not be reached comes back, or the player mends the file.
+    folder.write("mended", "{\"coins\": 9}");
+    std::filesystem::rename(folder / "mended", folder / "game.json");
+    stores->open("game").data()["coins"] = 3;
+    stores->flushAll();
+    EXPECT_EQ(folder.read("game.json"), "{\"coins\": 9}");
+    stores.reset();
+    EXPECT_EQ(load(), 9);
 }
 
 TEST_F(StoresOnDisk, ASaveCutShortBetweenItsTwoStepsLeavesNoDraftBehindTheNext) {

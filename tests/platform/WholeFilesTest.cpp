@@ -68,6 +68,12 @@ TEST(Drafts, AWriteKeepsTheFilesPermissionsButItsOwnersAndMakesNoFolder) {
         EXPECT_EQ(fs::status(folder / "shared.json").permissions(), fs::perms(after)) << before;
     }
 
+    const mode_t mask = umask(0477);
+    replaceFile(folder / "new.json", "{}");
+    umask(mask);
+    EXPECT_EQ(fs::status(folder / "new.json").permissions(), fs::perms(0600));
+    fs::remove(folder / "new.json");
+
     EXPECT_THROW(replaceFile(folder / "gone/save.json", "{}"), std::system_error);
     EXPECT_THAT(folder.list(), ElementsAre("shared.json"));
 }

@@ -18,7 +18,8 @@ std::string defaultDataFolder() {
     return std::string(home ? home : ".") + "/.local/share/zestoria";
 }
 
-DataFolderLock::DataFolderLock(const std::string& folder, void (*warn)(const std::string& line)) {
+DataFolderLock::DataFolderLock(const std::string& folder,
+                               const std::function<void(const std::string& line)>& warn) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -27,7 +28,6 @@ DataFolderLock::DataFolderLock(const std::string& folder, void (*warn)(const std
         throw std::runtime_error("another copy of the game is using " + folder);
     }
     if (_descriptor < 0 || access(folder.c_str(), W_OK | X_OK) != 0) {
-        _unwritable = true;
         warn("cannot write to " + folder + " (" + reasonOf(errno) + "), so progress will not be saved");
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace zest {
@@ -13,17 +14,13 @@ class DataFolderLock {
 public:
     /// Makes the folder if need be, and gives `warn` a line if nothing can be saved in it. Throws if another
     /// copy has it.
-    DataFolderLock(const std::string& folder, void (*warn)(const std::string& line));
+    DataFolderLock(const std::string& folder, const std::function<void(const std::string& line)>& warn);
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
     ~DataFolderLock();
 
-    /// The player has been warned that it cannot be written.
-    bool unwritable() const { return _unwritable; }
-
 private:
     int _descriptor = -1;
-    bool _unwritable = false;
 };
 
 }  // namespace zest

@@ -118,12 +118,16 @@ public:
     void flush() override try {
         if (!_recovering && _data == _written) return;
         if (_recovering) {
-            // A save that turns up where none was, as on a disk plugged in again, is newer than the copy that
-            // play went on from, and is the one that the next start plays.
-            if (_missing && taken(file())) throw std::system_error(EEXIST, std::generic_category());
-            // The last good copy is what is written now, or was unreadable and goes aside with the rest.
+            // A save that turns up where play went on from a copy, as on a disk plugged in again, is newer
+            // than that copy, and is the one that the next start plays: anything where nothing was, or a save
+            // where none could be read.
+            if (_missing ? taken(file()) : readRecord(file()).has_value()) {
+                throw std::system_error(EEXIST, std::generic_category());
+            }
+            // What still cannot be read goes aside; the last good copy is what is written now.
             while (!_unreadable.empty()) {
-                setAside(_unreadable.front());
+                if (taken(_unreadable.front()) && !readRecord(_unreadable.front()))
+                    setAside(_unreadable.front());
                 _unreadable.erase(_unreadable.begin());
             }
         } else {
@@ -222,6 +226,7 @@ private:
     bool _missing = false;
     /// A flush has failed in this run.
     bool _failed = false;
+    /// What had the names of the file and its last good copy and could not be read, until it is set aside.
     std::vector<std::string> _unreadable;
 };
 

@@ -127,11 +127,10 @@ void replaceFile(const std::string& path, std::string_view bytes) {
     try {
         const Descriptor file{number};
         // A file that its owner has opened to others, or closed to them, stays so; but what is written must
-        // be read again.
+        // be read again, whatever the old file or the creation mask allowed.
         struct stat old {};
-        if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-            file.setMode((old.st_mode & 07777) | S_IRUSR | S_IWUSR);
-        }
+        const bool replaces = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+        file.setMode((replaces ? old.st_mode & 07777 : 0) | S_IRUSR | S_IWUSR);
         file.write(bytes);
         file.sync();
         fs::rename(draft, path);
@@ -140,7 +139,14 @@ void replaceFile(const std::string& path, std::string_view bytes) {
         fs::remove(draft, gone);
         throw;
     }
-    Descriptor{fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY}.sync();
+    // The file is in place now, so the write has happened whatever follows: a folder that cannot be opened,
+    // say for want of the right to list it, or synced only leaves it to the system to keep the new name.
+    if (const int folder =
+            ::open(fs::absolute(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
 }
 
 std::string safeFileName(std::string_view name) {

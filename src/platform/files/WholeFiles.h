@@ -21,10 +21,10 @@ inline std::optional<std::string> readFile(const std::string& path, std::size_t 
     return readWholeFile(path, sizeLimit).bytes;
 }
 
-/// Replaces the file atomically and durably, in a folder that must be there, keeping the old file's
-/// permissions but for its owner's right to read and write it. Throws `std::system_error`, and the old file
-/// is then untouched. Its draft is a new file that nothing else in the folder can stand in for; the drafts
-/// that earlier writes cut short have left of it go first.
+/// Replaces the file atomically and, where its folder can be synced, durably, in a folder that must be there.
+/// It keeps the old file's permissions, and always the owner's right to read and write it. Throws
+/// `std::system_error`, and the old file is then untouched. Its draft is a new file that nothing else in the
+/// folder can stand in for; the drafts that earlier writes cut short have left of it go first.
 void replaceFile(const std::string& path, std::string_view bytes);
 
 /// Drafts of `path` are named `<path>.new-` and six letters or digits of their own.

@@ -279,6 +279,39 @@ TEST_F(StoresOnDisk, ASaveThatCanBeReadAgainWhilePlayGoesOnFromACopyIsLeftForThe
     EXPECT_EQ(load(), 9);
 }
 
+TEST_F(StoresOnDisk, WhateverIsDamagedAtTheNameWhenASaveIsWrittenIsKeptAsideFirst) {
+    const auto putInPlace = [this](const std::string& bytes) {
+        folder.write("elsewhere", bytes);
+        std::filesystem::rename(folder / "elsewhere", folder / "game.json");
+    };
+    save(1);
+    save(2);
+
+    // Damaged while the game plays, it is no good copy.
+    FileStores stores(folder.path());
+    stores.open("game").data()["coins"] = 3;
+    putInPlace("{\"coins\": 7");
+    stores.flushAll();
+    EXPECT_EQ(folder.read("game.json.damaged-1"), "{\"coins\": 7");
+    EXPECT_EQ(Json::parse(folder.read("game.json.bak")).at("coins"), 1);
+    EXPECT_EQ(load(), 3);
+
+    // Put there after the first write of a recovery failed.
+    putInPlace("{\"coins\": ");
+    std::optional<FileStores> recovering;
+    {
+        const FullDisk disk(0, SIG_IGN);
+        recovering.emplace(folder.path());
+        recovering->open("game").data()["coins"] = 4;
+    }
+    putInPlace("{\"coins\": 8");
+    recovering->flushAll();
+    EXPECT_EQ(folder.read("game.json.damaged-2"), "{\"coins\": ");
+    EXPECT_EQ(folder.read("game.json.damaged-3"), "{\"coins\": 8");
+    recovering.reset();
+    EXPECT_EQ(load(), 4);
+}
+
 TEST_F(StoresOnDisk, ASaveCutShortBetweenItsTwoStepsLeavesNoDraftBehindTheNext) {
     save(1);
     // The last good copy had become the save's second name when the save's new file was still to come.

@@ -27,7 +27,8 @@ DataFolderLock::DataFolderLock(const std::string& folder,
         close(_descriptor);
         throw std::runtime_error("another copy of the game is using " + folder);
     }
-    if (_descriptor < 0 || access(folder.c_str(), W_OK | X_OK) != 0) {
+    // A folder that can be written but not listed cannot be locked, and the game plays on there unlocked.
+    if (access(folder.c_str(), W_OK | X_OK) != 0) {
         warn("cannot write to " + folder + " (" + reasonOf(errno) + "), so progress will not be saved");
     }
 }

@@ -90,6 +90,11 @@ Home findHome(const std::string& name) {
     }
 }
 
+/// Something has this name and gives no record, so it is kept for the player rather than written over.
+bool isDamage(const std::string& path) {
+    return taken(path) && !readRecord(path);
+}
+
 /// A draft of `draftOf` that is a second name of `file`; none before the first save, or where the disk has
 /// no hard links.
 std::optional<std::string> secondName(const std::string& file, const std::string& draftOf) try {
@@ -118,18 +123,9 @@ public:
     void flush() override try {
         if (!_recovering && _data == _written) return;
         if (_recovering) {
-            // A save that turns up where play went on from a copy, as on a disk plugged in again, is newer
-            // than that copy, and is the one that the next start plays: anything where nothing was, or a save
-            // where none could be read.
-            if (_missing ? taken(file()) : readRecord(file()).has_value()) {
-                throw std::system_error(EEXIST, std::generic_category());
-            }
-            // What still cannot be read goes aside; the last good copy is what is written now.
-            while (!_unreadable.empty()) {
-                if (taken(_unreadable.front()) && !readRecord(_unreadable.front()))
-                    setAside(_unreadable.front());
-                _unreadable.erase(_unreadable.begin());
-            }
+            makeWayForTheCopy();
+        } else if (isDamage(file())) {
+            setAside(file());  // since it was written: it is no good copy, and is kept for the player
         } else {
             keepBackup();
         }
@@ -175,11 +171,22 @@ private:
         }
         logLine(whatIsWrong() + (copy ? "; going on with its last good copy, " + from
                                       : "; with no last good copy that can be read, it starts empty"));
-        if (taken(file())) _unreadable.push_back(file());
-        if (from != backupPath() && taken(backupPath())) _unreadable.push_back(backupPath());
         _data = copy.value_or(Json::object());
         _recovering = true;
         flush();
+    }
+
+    /// Before the first write after a recovery, which puts the copy that play went on from in the file's
+    /// place. A save that has turned up since, as on a disk plugged in again, is newer than that copy and is
+    /// the one that the next start plays: anything where nothing was, or a save where none could be read.
+    /// Whatever has either name and cannot be read goes aside.
+    void makeWayForTheCopy() const {
+        if (_missing ? taken(file()) : readRecord(file()).has_value()) {
+            throw std::system_error(EEXIST, std::generic_category());
+        }
+        for (const std::string& path : {file(), backupPath()}) {
+            if (isDamage(path)) setAside(path);
+        }
     }
 
     /// Gives what has the name `path` a name of its own, `.json.damaged-N`, keeping the name taken until the
@@ -226,8 +233,6 @@ private:
     bool _missing = false;
     /// A flush has failed in this run.
     bool _failed = false;
-    /// What had the names of the file and its last good copy and could not be read, until it is set aside.
-    std::vector<std::string> _unreadable;
 };
 
 }  // namespace

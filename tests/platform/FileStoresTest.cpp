@@ -279,37 +279,54 @@ TEST_F(StoresOnDisk, ASaveThatCanBeReadAgainWhilePlayGoesOnFromACopyIsLeftForThe
     EXPECT_EQ(load(), 9);
 }
 
-TEST_F(StoresOnDisk, WhateverIsDamagedAtTheNameWhenASaveIsWrittenIsKeptAsideFirst) {
-    const auto putInPlace = [this](const std::string& bytes) {
+TEST_F(StoresOnDisk, WhateverIsDamagedAtEitherNameWhenASaveIsWrittenIsKeptAsideFirst) {
+    const auto putInPlace = [this](const std::string& name, const std::string& bytes) {
         folder.write("elsewhere", bytes);
-        std::filesystem::rename(folder / "elsewhere", folder / "game.json");
+        std::filesystem::rename(folder / "elsewhere", folder / name);
+    };
+    const auto coinsIn = [this](const std::string& name) {
+        return Json::parse(folder.read(name)).at("coins");
     };
     save(1);
     save(2);
 
-    // Damaged while the game plays, it is no good copy.
+    // Damaged while the game plays, neither is a good copy.
     FileStores stores(folder.path());
-    stores.open("game").data()["coins"] = 3;
-    putInPlace("{\"coins\": 7");
+    Json& coins = stores.open("game").data()["coins"];
+    coins = 3;
+    putInPlace("game.json", "{\"coins\": 7");
     stores.flushAll();
     EXPECT_EQ(folder.read("game.json.damaged-1"), "{\"coins\": 7");
-    EXPECT_EQ(Json::parse(folder.read("game.json.bak")).at("coins"), 1);
-    EXPECT_EQ(load(), 3);
-
-    // Put there after the first write of a recovery failed.
-    putInPlace("{\"coins\": ");
-    std::optional<FileStores> recovering;
-    {
-        const FullDisk disk(0, SIG_IGN);
-        recovering.emplace(folder.path());
-        recovering->open("game").data()["coins"] = 4;
-    }
-    putInPlace("{\"coins\": 8");
-    recovering->flushAll();
-    EXPECT_EQ(folder.read("game.json.damaged-2"), "{\"coins\": ");
-    EXPECT_EQ(folder.read("game.json.damaged-3"), "{\"coins\": 8");
-    recovering.reset();
+    EXPECT_EQ(coinsIn("game.json.bak"), 1);
+    coins = 4;
+    putInPlace("game.json.bak", "{\"coins\": 6");
+    stores.flushAll();
+    EXPECT_EQ(folder.read("game.json.damaged-2"), "{\"coins\": 6");
+    EXPECT_EQ(coinsIn("game.json.bak"), 3);
     EXPECT_EQ(load(), 4);
+
+    // Put in place after the first write of a recovery failed, where something damaged had the name and where
+    // nothing had.
+    for (const bool wasDamaged : {true, false}) {
+        if (wasDamaged) {
+            putInPlace("game.json", "{\"coins\": ");
+        } else {
+            std::filesystem::remove(folder / "game.json");
+        }
+        std::optional<FileStores> recovering;
+        {
+            const FullDisk disk(0, SIG_IGN);
+            recovering.emplace(folder.path());
+            recovering->open("game").data()["coins"] = 5;
+        }
+        putInPlace("game.json", "{\"coins\": 8");
+        recovering->flushAll();
+        recovering.reset();
+        EXPECT_EQ(load(), 5) << wasDamaged;
+    }
+    EXPECT_EQ(folder.read("game.json.damaged-3"), "{\"coins\": ");
+    EXPECT_EQ(folder.read("game.json.damaged-4"), "{\"coins\": 8");
+    EXPECT_EQ(folder.read("game.json.damaged-5"), "{\"coins\": 8");
 }
 
 TEST_F(StoresOnDisk, ASaveCutShortBetweenItsTwoStepsLeavesNoDraftBehindTheNext) {

@@ -28,9 +28,10 @@ DataFolderLock::DataFolderLock(const std::string& folder,
         throw std::runtime_error("another copy of the game is using " + folder);
     }
     // A folder that can be written but not listed cannot be locked, and the game plays on there unlocked.
-    if (access(folder.c_str(), W_OK | X_OK) != 0) {
-        warn("cannot write to " + folder + " (" + reasonOf(errno) + "), so progress will not be saved");
-    }
+    int fault = _descriptor < 0 && errno != EACCES ? errno : 0;
+    if (fault == 0 && access(folder.c_str(), W_OK | X_OK) != 0) fault = errno;
+    if (fault != 0)
+        warn("cannot write to " + folder + " (" + reasonOf(fault) + "), so progress will not be saved");
 }
 
 DataFolderLock::~DataFolderLock() {

@@ -41,17 +41,6 @@ bool taken(const std::string& path) {
     return typeOf(path) != fs::file_type::not_found;
 }
 
-/// A file or a link is simply replaced by the next copy; a folder, say, would stop every copy after it.
-bool inTheWay(const std::string& path) {
-    switch (typeOf(path)) {
-        case fs::file_type::not_found:
-        case fs::file_type::none:
-        case fs::file_type::regular:
-        case fs::file_type::symlink: return false;
-        default: return true;
-    }
-}
-
 /// The same entry of a folder under two names, a link itself rather than what it points to.
 bool sameEntry(const std::string& one, const std::string& other) {
     struct stat first {
@@ -114,8 +103,7 @@ public:
             _data = _written = std::move(*record);
             return;
         }
-        _missing = !taken(file());
-        if (_home.linked() || !_missing || taken(backupPath())) recover();
+        if (_home.linked() || taken(file()) || taken(backupPath())) recover();
     }
 
     Json& data() override { return _data; }
@@ -177,21 +165,18 @@ private:
     }
 
     /// Before the first write after a recovery, which puts the copy that play went on from in the file's
-    /// place. A save that has turned up since, as on a disk plugged in again, is newer than that copy and is
-    /// the one that the next start plays: anything where nothing was, or a save where none could be read.
-    /// Whatever has either name and cannot be read goes aside.
+    /// place. A save that has turned up there since, as on a disk plugged in again, is newer than that copy
+    /// and is the one that the next start plays. Whatever has either name and cannot be read goes aside.
     void makeWayForTheCopy() const {
-        if (_missing ? taken(file()) : readRecord(file()).has_value()) {
-            throw std::system_error(EEXIST, std::generic_category());
-        }
+        if (readRecord(file())) throw std::system_error(EEXIST, std::generic_category());
         for (const std::string& path : {file(), backupPath()}) {
             if (isDamage(path)) setAside(path);
         }
     }
 
-    /// Gives what has the name `path` a name of its own, `.json.damaged-N`, keeping the name taken until the
-    /// next write replaces it where hard links allow. Where that write failed, as on a full disk, the next
-    /// run finds it kept already.
+    /// Gives what has the name `path` a name of its own, `.json.damaged-N`. Where hard links allow, the old
+    /// name keeps it too until a later write replaces it, so that where that write fails, as on a full disk,
+    /// the next run finds it kept already.
     void setAside(const std::string& path) const {
         const auto aside = [this](int number) { return file() + ".damaged-" + std::to_string(number); };
         int number = 1;
@@ -212,7 +197,7 @@ private:
     /// hard links the save goes on without one. After a save cut short between its two steps, the last good
     /// copy is the present file already.
     void keepBackup() const try {
-        if (inTheWay(backupPath())) setAside(backupPath());
+        if (isDamage(backupPath())) setAside(backupPath());
         if (sameEntry(file(), backupPath())) return;
         if (const auto link = secondName(file(), backupPath())) {
             std::error_code error;
@@ -229,8 +214,6 @@ private:
     Json _written = Json::object();
     /// Until the first write after a recovery.
     bool _recovering = false;
-    /// Nothing had the file's name when the store was opened.
-    bool _missing = false;
     /// A flush has failed in this run.
     bool _failed = false;
 };

@@ -110,13 +110,15 @@ public:
 
     void flush() override try {
         if (!_recovering && _data == _written) return;
-        if (_recovering) {
-            makeWayForTheCopy();
-        } else if (isDamage(file())) {
-            setAside(file());  // since it was written: it is no good copy, and is kept for the player
-        } else {
-            keepBackup();
+        // After a recovery, the copy that play went on from takes the file's place. A save that has turned up
+        // there since, as on a disk plugged in again, is newer than that copy, and the next start plays it.
+        if (_recovering && readRecord(file())) throw std::system_error(EEXIST, std::generic_category());
+        // A save damaged since it was written is no good copy.
+        const bool keepsACopy = !_recovering && !isDamage(file());
+        for (const std::string& path : {file(), backupPath()}) {
+            if (isDamage(path)) setAside(path);
         }
+        if (keepsACopy) keepBackup();
         // The game's own folder may be made again; a folder that a link leads to is the player's affair.
         if (!_home.linked()) fs::create_directories(fs::path(file()).parent_path());
         replaceFile(file(), jsonText(_data) + "\n");
@@ -164,16 +166,6 @@ private:
         flush();
     }
 
-    /// Before the first write after a recovery, which puts the copy that play went on from in the file's
-    /// place. A save that has turned up there since, as on a disk plugged in again, is newer than that copy
-    /// and is the one that the next start plays. Whatever has either name and cannot be read goes aside.
-    void makeWayForTheCopy() const {
-        if (readRecord(file())) throw std::system_error(EEXIST, std::generic_category());
-        for (const std::string& path : {file(), backupPath()}) {
-            if (isDamage(path)) setAside(path);
-        }
-    }
-
     /// Gives what has the name `path` a name of its own, `.json.damaged-N`. Where hard links allow, the old
     /// name keeps it too until a later write replaces it, so that where that write fails, as on a full disk,
     /// the next run finds it kept already.
@@ -196,16 +188,13 @@ private:
     /// A second name for the present file costs no space, so it works on a full disk. Where there are no
     /// hard links the save goes on without one. After a save cut short between its two steps, the last good
     /// copy is the present file already.
-    void keepBackup() const try {
-        if (isDamage(backupPath())) setAside(backupPath());
+    void keepBackup() const {
         if (sameEntry(file(), backupPath())) return;
         if (const auto link = secondName(file(), backupPath())) {
             std::error_code error;
             fs::rename(*link, backupPath(), error);
             if (error) fs::remove(*link, error);
         }
-    } catch (const std::system_error& error) {
-        logLine("cannot keep a last good copy of " + file() + ": " + error.code().message());
     }
 
     Home _home;
